@@ -1,0 +1,111 @@
+#include "core/mem_controls.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace zelvo {
+
+size_t MemStringGrid::Index(int ACol, int ARow) {
+  if (ACol < 0 || ACol >= kColCount || ARow < 0 || ARow >= kRowCount) {
+    throw std::out_of_range("grid cell out of range");
+  }
+  return static_cast<size_t>(ARow * kColCount + ACol);
+}
+
+void MemStringGrid::SetCell(int ACol, int ARow, const std::string& text) {
+  cells_[Index(ACol, ARow)] = text;
+}
+
+void MemStringGrid::MoveTo(int ACol, int ARow) {
+  bool can_select = true;
+  if (OnSelectCell) OnSelectCell(*this, ACol, ARow, can_select);
+  if (!can_select) return;
+  col_ = ACol;
+  row_ = ARow;
+  ScrollIntoView();
+}
+
+void MemStringGrid::SetCol(int ACol) {
+  if (ACol == col_) return;
+  MoveTo(ACol, row_);
+}
+
+void MemStringGrid::Select(int ACol, int ARow) {
+  if (ACol < 1 || ACol >= kColCount || ARow < 1 || ARow >= kRowCount) return;
+  MoveTo(ACol, ARow);
+}
+
+void MemStringGrid::SetLeftCol(int ACol) {
+  if (ACol == left_col_) return;
+  left_col_ = ACol;
+}
+
+int MemStringGrid::LastVisibleCol() const {
+  int right = col_widths_[0] + 1;  // the fixed column and its line
+  int last = 0;
+  for (int c = left_col_; c < kColCount; ++c) {
+    right += col_widths_[c];
+    if (right > kClientWidth) break;
+    last = c;
+    right += 1;  // grid line
+  }
+  return last;
+}
+
+void MemStringGrid::ScrollIntoView() {
+  if (col_ < left_col_) left_col_ = col_;
+  while (col_ > LastVisibleCol() && left_col_ < col_) ++left_col_;
+}
+
+std::optional<int> ParseSpinText(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return std::nullopt;
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+MemSpinEdit::MemSpinEdit(int min_value, int max_value, int value, std::optional<int> unparsed_value)
+    : min_value_(min_value),
+      max_value_(max_value),
+      unparsed_value_(unparsed_value.value_or(min_value)),
+      text_(std::to_string(Clamp(value))) {}
+
+int MemSpinEdit::Clamp(int value) const { return std::clamp(value, min_value_, max_value_); }
+
+int MemSpinEdit::Value() const { return ParseSpinText(text_).value_or(unparsed_value_); }
+
+void MemSpinEdit::SetValue(int value) { SetText(std::to_string(Clamp(value))); }
+
+void MemSpinEdit::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  if (OnChange) OnChange();
+}
+
+void MemSpinEdit::Type(const std::string& characters) {
+  for (const char c : characters) SetText(text_ + c);
+}
+
+void MemSpinEdit::Backspace() {
+  if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));
+}
+
+void MemSpinEdit::Blur() {
+  focused_ = false;
+  const int value = Value();
+  if (Clamp(value) != value) SetValue(value);
+}
+
+Component* MemForm::FindComponent(const std::string& name) {
+  const auto it = components_.find(name);
+  return it == components_.end() ? nullptr : it->second;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/controls.h"
+
+// In-memory controls that behave as the window's real ones do. They are the reference
+// the real controls are tested against, and they let the form run without a window.
+namespace zelvo {
+
+class MemStringGrid final : public StringGrid {
+ public:
+  static constexpr int kColCount = 33;
+  static constexpr int kRowCount = 3;
+  static constexpr int kDefaultColWidth = 16;
+  static constexpr int kClientWidth = 561;  // inside the 2-pixel border of a 565-wide grid
+
+  explicit MemStringGrid(int tag) : tag_(tag) { col_widths_.fill(kDefaultColWidth); }
+
+  std::string Cell(int ACol, int ARow) const override { return cells_.at(Index(ACol, ARow)); }
+  void SetCell(int ACol, int ARow, const std::string& text) override;
+  void SetColWidth(int ACol, int width) override { col_widths_.at(ACol) = width; }
+  void SetCol(int ACol) override;
+  void SetLeftCol(int ACol) override;
+  int Tag() const override { return tag_; }
+
+  // A user's click on a cell, or an arrow key that moves onto it. Fixed cells (row 0,
+  // column 0) cannot be selected.
+  void Select(int ACol, int ARow);
+
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  int LeftCol() const { return left_col_; }
+  int ColWidth(int ACol) const { return col_widths_.at(ACol); }
+  // The last column shown whole, with LeftCol as the first non-fixed one.
+  int LastVisibleCol() const;
+
+  SelectCellEvent OnSelectCell;
+
+ private:
+  static size_t Index(int ACol, int ARow);
+  void MoveTo(int ACol, int ARow);
+  void ScrollIntoView();
+
+  int tag_;
+  std::array<std::string, kColCount * kRowCount> cells_{};
+  std::array<int, kColCount> col_widths_{};
+  int col_ = 1;
+  int row_ = 1;
+  int left_col_ = 1;
+};
+
+class MemSpinEdit final : public SpinEdit {
+ public:
+  // unparsed_value is the value of text that is no integer; by default MinValue.
+  MemSpinEdit(int min_value, int max_value, int value,
+              std::optional<int> unparsed_value = std::nullopt);
+
+  int Value() const override;
+  void SetValue(int value) override;
+
+  const std::string& Text() const { return text_; }
+  // Replaces the whole text, as an edit by the user does.
+  void SetText(const std::string& text);
+  // Types each character in turn, as the user does.
+  void Type(const std::string& characters);
+  void Backspace();
+  void StepBy(int delta) { SetValue(Value() + delta); }  // up/down buttons and keys
+  void Focus() { focused_ = true; }
+  // Losing focus clamps the value into the range.
+  void Blur();
+  bool Focused() const { return focused_; }
+
+  std::function<void()> OnChange;
+
+ private:
+  int Clamp(int value) const;
+
+  int min_value_;
+  int max_value_;
+  int unparsed_value_;
+  std::string text_;
+  bool focused_ = false;
+};
+
+class MemLabel final : public Label {
+ public:
+  explicit MemLabel(std::string caption = "") : caption_(std::move(caption)) {}
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  const std::string& Caption() const { return caption_; }
+
+ private:
+  std::string caption_;
+};
+
+class MemForm final : public Form {
+ public:
+  void Add(const std::string& name, Component& component) { components_[name] = &component; }
+  Component* FindComponent(const std::string& name) override;
+  void Close() override { closed_ = true; }
+  bool Closed() const { return closed_; }
+
+ private:
+  std::map<std::string, Component*> components_;
+  bool closed_ = false;
+};
+
+// Parses decimal text as the spin fields read it: optional sign, then digits.
+std::optional<int> ParseSpinText(const std::string& text);
+
+}  // namespace zelvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every file-system call the diary makes goes through an Env, so that tests can run on
+// an in-memory twin (mem_env.h) as well as on the real disk.
+namespace zelvo {
+
+class Env {
+ public:
+  virtual ~Env() = default;
+  // The whole file, or nullopt when it is missing or cannot be read.
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  virtual bool Exists(const std::string& path) = 0;
+  // Replaces the file's contents all at once: a reader, or a crash at any moment, sees
+  // either the old contents or the new. Throws std::system_error on failure, leaving
+  // the old file as it was.
+  virtual void ReplaceFile(const std::string& path, std::string_view bytes) = 0;
+};
+
+// The real file system.
+Env& PosixEnv();
+
+}  // namespace zelvo

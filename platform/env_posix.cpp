@@ -1,0 +1,153 @@
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/env.h"
+
+// Written by hand rather than with QSaveFile: that one does not sync the directory
+// after the rename, so a power cut could still bring back the old file.
+namespace zelvo {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+// Closes the descriptor when the scope ends.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing reports the last write errors of some file systems, so it is checked.
+  void Close(const std::string& what) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(what);
+  }
+
+ private:
+  int fd_;
+};
+
+// The file a write must replace: the path itself, or for a symbolic link its final
+// target, so that the link stays a link. A dangling link is an error, not a new file.
+std::string WriteTarget(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return path;
+    Fail("lstat " + path);
+  }
+  if (!S_ISLNK(st.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) Fail("resolve " + path);
+  return resolved;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string TemporaryName(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  return target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& what) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(what);
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void SyncDirectory(const std::string& dir) {
+  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) Fail("open " + dir);
+  if (::fsync(fd.get()) != 0) Fail("fsync " + dir);
+  fd.Close("close " + dir);
+}
+
+// Writes the new contents beside the target under a fresh name, with the old file's
+// permission bits, and renames it over the target.
+void WriteAndRename(const std::string& target, std::string_view bytes) {
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  if (!existed && errno != ENOENT) Fail("stat " + target);
+  if (existed && !S_ISREG(old.st_mode)) {
+    errno = EISDIR;
+    Fail(target + " is not a regular file");
+  }
+  const std::string temp = TemporaryName(target);
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0) Fail("create " + temp);
+  try {
+    if (existed && ::fchmod(fd.get(), old.st_mode & 07777) != 0) Fail("chmod " + temp);
+    WriteAll(fd.get(), bytes, "write " + temp);
+    if (::fsync(fd.get()) != 0) Fail("fsync " + temp);
+    fd.Close("close " + temp);
+    if (::rename(temp.c_str(), target.c_str()) != 0) Fail("rename " + temp);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+}
+
+class PosixEnvImpl final : public Env {
+ public:
+  std::optional<std::string> ReadFile(const std::string& path) override {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string contents;
+    contents.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return std::nullopt;
+      }
+      contents.append(buffer, static_cast<size_t>(n));
+    }
+    return contents;
+  }
+
+  bool Exists(const std::string& path) override {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+  }
+
+  void ReplaceFile(const std::string& path, std::string_view bytes) override {
+    const std::string target = WriteTarget(path);
+    WriteAndRename(target, bytes);
+    // Once renamed the new file is in place; a failed directory sync is still reported,
+    // because the change is not yet safe from a power cut.
+    SyncDirectory(DirectoryOf(target));
+  }
+};
+
+}  // namespace
+
+Env& PosixEnv() {
+  static PosixEnvImpl env;
+  return env;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,49 @@
+#include "platform/locale_date_format.h"
+
+#include <QLocale>
+#include <QString>
+#include <cctype>
+#include <cstdlib>
+
+namespace zelvo {
+namespace {
+
+bool IsCLocale(const std::string& name) {
+  return name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
+}
+
+// The separator is the first character between date parts: not a letter, a blank or
+// inside quotes.
+std::string SeparatorOf(const std::string& pattern) {
+  bool quoted = false;
+  for (const char c : pattern) {
+    if (c == '\'') quoted = !quoted;
+    const auto u = static_cast<unsigned char>(c);
+    if (!quoted && c != '\'' && u < 0x80 && !std::isalnum(u) && c != ' ') return std::string(1, c);
+  }
+  return "/";
+}
+
+}  // namespace
+
+ShortDateFormat ShortDateFormatOfLocale(const std::string& locale_name) {
+  // "ja_JP.UTF-8@modifier": only language and territory name the date format.
+  const std::string name = locale_name.substr(0, locale_name.find_first_of(".@"));
+  if (IsCLocale(locale_name) || IsCLocale(name)) return ShortDateFormat{};
+  const QLocale locale(QString::fromStdString(name));
+  if (locale.language() == QLocale::C) return ShortDateFormat{};
+  // Qt's letters d, dd, M, MM, yy and yyyy read the same in the diary's
+  // case-insensitive pattern, and its quoted literals are quoted there too.
+  const std::string pattern = locale.dateFormat(QLocale::ShortFormat).toStdString();
+  return ShortDateFormat{pattern, SeparatorOf(pattern)};
+}
+
+ShortDateFormat UserShortDateFormat() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return ShortDateFormatOfLocale(value);
+  }
+  return ShortDateFormat{};
+}
+
+}  // namespace zelvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text in the Windows profile-file (INI) layout, read and written as the Windows
+// profile-file services do, so that a file written there reads the same here.
+//
+// Reading: a line whose first non-blank character is "[" is a section header, its
+// name running to the last "]" of the line; ";" starts a comment line; a key line
+// holds "="; names and values lose surrounding blanks and tabs, and a value wrapped
+// in one matching pair of quotes loses the pair. Names match case-insensitively for
+// ASCII letters, byte for byte otherwise. The first copy of a section, and within it
+// of a key, wins. CRLF, LF and a lone CR each end a line; a leading UTF-8 byte-order
+// mark is skipped.
+//
+// Writing changes only what it must: every other byte stays as it was.
+namespace zelvo::profile {
+
+// The value of key in section, or nullopt when either is missing.
+std::optional<std::string> ReadString(std::string_view text, std::string_view section,
+                                      std::string_view key);
+
+// text with key set to value: a key already there keeps its place and spelling; a new
+// key follows the section's last key line; a new section goes at the end. Throws
+// std::invalid_argument for a name or value the layout cannot hold.
+std::string WriteString(std::string_view text, std::string_view section, std::string_view key,
+                        std::string_view value);
+
+// text without every copy of section: each header and the lines up to the next one.
+std::string EraseSection(std::string_view text, std::string_view section);
+
+// One parse of a file, for many look-ups.
+class Index {
+ public:
+  explicit Index(std::string text);
+  std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+
+ private:
+  struct Key {  // offsets into text_
+    size_t name_begin = 0;
+    size_t name_size = 0;
+    size_t value_begin = 0;
+    size_t value_size = 0;
+  };
+  struct Section {
+    std::string folded_name;
+    size_t first_key = 0;  // its keys are keys_[first_key, end_key)
+    size_t end_key = 0;
+  };
+  std::string text_;
+  std::vector<Key> keys_;          // every key line under a header, in file order
+  std::vector<Section> sections_;  // first copies only, sorted by folded_name
+};
+
+}  // namespace zelvo::profile

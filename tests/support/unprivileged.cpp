@@ -1,0 +1,43 @@
+#include "support/unprivileged.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace zelvo::testing {
+namespace {
+
+void DropPrivileges() {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+      ::setuid(nobody->pw_uid) != 0) {
+    std::perror("drop privileges");
+    ::_exit(126);
+  }
+}
+
+}  // namespace
+
+int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {
+  const bool root = ::geteuid() == 0;
+  // Readable and searchable by everyone, writable by nobody but root.
+  if (::chmod(dir.c_str(), root ? 0755 : 0555) != 0) throw std::runtime_error("chmod " + dir);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) {
+    if (root) DropPrivileges();
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(dir.c_str(), 0755);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace zelvo::testing
