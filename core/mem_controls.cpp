@@ -1,7 +1,5 @@
 #include "core/mem_controls.h"
 
-#include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace zelvo {
@@ -58,30 +56,16 @@ void MemStringGrid::ScrollIntoView() {
   while (col_ > LastVisibleCol() && left_col_ < col_) ++left_col_;
 }
 
-std::optional<int> ParseSpinText(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') {
-    ++first;
-    if (first != last && *first == '-') return std::nullopt;
-  }
-  int value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || first == last) return std::nullopt;
-  return value;
-}
+MemSpinEdit::MemSpinEdit(int min_value, int max_value, int value,
+                         std::optional<int> unparsed_value)
+    : MemSpinEdit(SpinRules{min_value, max_value, unparsed_value.value_or(min_value)}, value) {}
 
-MemSpinEdit::MemSpinEdit(int min_value, int max_value, int value, std::optional<int> unparsed_value)
-    : min_value_(min_value),
-      max_value_(max_value),
-      unparsed_value_(unparsed_value.value_or(min_value)),
-      text_(std::to_string(Clamp(value))) {}
+MemSpinEdit::MemSpinEdit(SpinRules rules, int value)
+    : rules_(rules), text_(std::to_string(rules.Clamp(value))) {}
 
-int MemSpinEdit::Clamp(int value) const { return std::clamp(value, min_value_, max_value_); }
+int MemSpinEdit::Value() const { return rules_.ValueOf(text_); }
 
-int MemSpinEdit::Value() const { return ParseSpinText(text_).value_or(unparsed_value_); }
-
-void MemSpinEdit::SetValue(int value) { SetText(std::to_string(Clamp(value))); }
+void MemSpinEdit::SetValue(int value) { SetText(std::to_string(rules_.Clamp(value))); }
 
 void MemSpinEdit::SetText(const std::string& text) {
   if (text == text_) return;
@@ -100,7 +84,7 @@ void MemSpinEdit::Backspace() {
 void MemSpinEdit::Blur() {
   focused_ = false;
   const int value = Value();
-  if (Clamp(value) != value) SetValue(value);
+  if (rules_.Clamp(value) != value) SetValue(value);
 }
 
 Component* MemForm::FindComponent(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/controls.h"
+#include "core/spin_rules.h"
 
 // In-memory controls that behave as the window's real ones do. They are the reference
 // the real controls are tested against, and they let the form run without a window.
@@ -59,6 +60,7 @@ class MemSpinEdit final : public SpinEdit {
   // unparsed_value is the value of text that is no integer; by default MinValue.
   MemSpinEdit(int min_value, int max_value, int value,
               std::optional<int> unparsed_value = std::nullopt);
+  explicit MemSpinEdit(SpinRules rules, int value);
 
   int Value() const override;
   void SetValue(int value) override;
@@ -78,11 +80,7 @@ class MemSpinEdit final : public SpinEdit {
   std::function<void()> OnChange;
 
  private:
-  int Clamp(int value) const;
-
-  int min_value_;
-  int max_value_;
-  int unparsed_value_;
+  SpinRules rules_;
   std::string text_;
   bool focused_ = false;
 };
@@ -108,8 +106,5 @@ class MemForm final : public Form {
   std::map<std::string, Component*> components_;
   bool closed_ = false;
 };
-
-// Parses decimal text as the spin fields read it: optional sign, then digits.
-std::optional<int> ParseSpinText(const std::string& text);
 
 }  // namespace zelvo

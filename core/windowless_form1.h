@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/form1.h"
+#include "core/form1_layout.h"
 #include "core/mem_controls.h"
 
 namespace zelvo {
@@ -16,10 +17,8 @@ class WindowlessForm1 {
   MemForm Self;
   MemLabel Label2{"0"};
   MemLabel Label3{"0"};
-  // An entry that is no number counts as no minutes, never as MinValue: otherwise
-  // clearing the field would take 99 minutes off today's total.
-  MemSpinEdit SpinEdit1{-99, 99, 0, /*unparsed_value=*/0};
-  MemSpinEdit SpinEdit2{1, 99, 31};
+  MemSpinEdit SpinEdit1{kSpinEdit1Rules, kSpinEdit1Value};
+  MemSpinEdit SpinEdit2{kSpinEdit2Rules, kSpinEdit2Value};
   MemStringGrid gd1{1};
   MemStringGrid gd2{2};
   MemStringGrid gd3{3};

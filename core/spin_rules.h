@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zelvo {
+
+// How a spin field turns its text into a value, shared by the in-memory and the real
+// field so that both read alike.
+struct SpinRules {
+  int MinValue = 0;
+  int MaxValue = 0;
+  int UnparsedValue = 0;  // the value of text that is no decimal integer
+
+  // The text as a decimal integer (optional sign, digits, within 32 bits), used as
+  // typed even outside the range.
+  int ValueOf(const std::string& text) const;
+  int Clamp(int value) const;
+};
+
+// Decimal text as the spin fields read it: an optional sign, then digits only.
+std::optional<int> ParseSpinText(const std::string& text);
+
+}  // namespace zelvo

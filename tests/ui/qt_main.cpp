@@ -1,0 +1,16 @@
+// GoogleTest's main, with the application object every widget needs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/window_font.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // The window's tests need no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zelvo::ui::PrepareApplication();
+  QApplication application(argc, argv);
+  zelvo::ui::SetUpApplication(application);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "platform/ini_file.h"
+#include "support/temp_dir.h"
+#include "support/unprivileged.h"
+#include "ui/Unit1.h"
+#include "ui/window_font.h"
+
+namespace zelvo::ui {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr TDate kToday{2026, 12, 18};
+// Today holds 20; September, three months back, is erased by a save.
+constexpr char kDiary[] =
+    "[2026/09/01]\r\n01=5\r\n"
+    "[2026/10/01]\r\n10=100\r\n"
+    "[2026/12/01]\r\n01=1\r\n18=20\r\n";
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& diary = kDiary) {
+    if (!diary.empty()) WriteBytes(path_, diary);
+    form_ = std::make_unique<TForm1>(TForm1Services{clock_, {"yyyy/mm/dd", "/"}, path_, opener_});
+    form_->Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+  TForm1& form() { return *form_; }
+  QWidget* Focused() { return QApplication::focusWidget(); }
+  void Press(int key) { QTest::keyClick(Focused(), static_cast<Qt::Key>(key)); }
+  void Click(QtStringGrid& grid, int col, int row) {
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(col, row).center());
+  }
+  std::string Caption(const QLabel& label) { return label.text().toStdString(); }
+
+  TempDir dir_;
+  const std::string path_ = dir_ / "Zelvo.ini";
+  FixedClock clock_{kToday};
+  ProfileIniFileOpener opener_{PosixEnv()};
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(WindowTest, TypicalUseSavesTodayAndErasesTheMonthThreeBack) {
+  Open();
+  EXPECT_EQ(Focused(), &form().SpinEdit1);
+  EXPECT_EQ(form().SpinEdit1.text(), "0");
+  EXPECT_EQ(form().SpinEdit2.text(), "31");
+  QTest::keyClicks(Focused(), "15");
+  EXPECT_EQ(form().gd1.Cell(18, 1), "35");
+  Press(Qt::Key_Return);
+  EXPECT_FALSE(form().isVisible());
+  form().Finish();
+  EXPECT_EQ(ReadBytes(path_), "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=35\r\n");
+}
+
+TEST_F(WindowTest, EveryOtherWayOutLeavesTheDiaryByteForByte) {
+  const std::function<void()> ways[] = {
+      [this] { Press(Qt::Key_Escape); },
+      [this] { form().close(); },  // the close box
+      [this] {
+        form().Button2.setFocus();
+        Press(Qt::Key_Return);  // Enter on the focused Cansel cancels
+      },
+      [this] {
+        form().gd2.setFocus();
+        Press(Qt::Key_Escape);
+      },
+  };
+  for (const auto& leave : ways) {
+    Open();
+    QTest::keyClicks(Focused(), "15");
+    leave();
+    EXPECT_FALSE(form().isVisible());
+    form().Finish();
+    EXPECT_EQ(ReadBytes(path_), kDiary);
+  }
+}
+
+TEST_F(WindowTest, EnterOnZeroClearClicksIt) {
+  Open();
+  QTest::keyClicks(Focused(), "7");
+  form().Button3.setFocus();
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_EQ(form().SpinEdit1.text(), "0");
+  EXPECT_EQ(form().gd1.Cell(18, 1), "20");
+}
+
+TEST_F(WindowTest, TabCyclesThroughFieldsAndButtonsOnly) {
+  Open();
+  const QWidget* expected[] = {&form().SpinEdit2, &form().Button1, &form().Button2, &form().Button3,
+                               &form().SpinEdit1};
+  for (const QWidget* next : expected) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), next) << Focused()->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, GridClicksMoveTheRangeAndTheLabels) {
+  Open();
+  EXPECT_EQ(Caption(form().Label2), "21");  // Nov 18 .. Dec 18
+  Click(form().gd2, 10, 1);                 // range ends on 10 November: 11 Oct .. 10 Nov
+  EXPECT_EQ(Caption(form().Label2), "0");
+  Click(form().gd3, 10, 1);
+  EXPECT_EQ(Caption(form().Label2), "100");  // 1 .. 10 October
+  EXPECT_EQ(Caption(form().Label3), "310");
+  EXPECT_EQ(form().gd3.Col(), 10);
+  EXPECT_EQ(form().gd3.Cell(10, 2), "10");
+  EXPECT_EQ(Focused(), &form().gd3);
+  for (QtStringGrid* other : {&form().gd1, &form().gd2}) {
+    EXPECT_EQ(other->Col(), 32);
+    EXPECT_EQ(other->LeftCol(), 1);
+  }
+  Click(form().gd3, 5, 2);  // row 2: the range now starts on the 5th
+  EXPECT_EQ(Caption(form().Label2), "100");
+  EXPECT_EQ(form().gd3.Cell(10, 2), "6");
+  Click(form().gd1, 19, 1);  // after today: nothing
+  EXPECT_EQ(form().gd3.Cell(10, 2), "6");
+  form().gd3.setFocus();
+  Press(Qt::Key_Right);  // the arrow keys select too
+  EXPECT_EQ(form().gd3.Cell(5, 2), "");
+  EXPECT_EQ(form().gd3.Cell(6, 2), "1");
+}
+
+TEST_F(WindowTest, SpinFieldFiltersKeysStepsAndClampsOnLeaving) {
+  Open();
+  QtSpinEdit& entry = form().SpinEdit1;
+  QTest::keyClicks(&entry, "1a2 x");
+  EXPECT_EQ(entry.text(), "12");
+  entry.selectAll();
+  QTest::keyClicks(&entry, "-98");
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(entry.text(), "-99");
+  QTest::mouseClick(entry.Buttons(), Qt::LeftButton, {}, QPoint(7, 3));  // the upper half
+  EXPECT_EQ(entry.text(), "-98");
+
+  QtSpinEdit& days = form().SpinEdit2;
+  days.setFocus();
+  days.selectAll();
+  QTest::keyClicks(&days, "150");
+  EXPECT_EQ(days.Value(), 150);               // as typed while it has the focus
+  EXPECT_EQ(Caption(form().Label3), "-372");  // (1 + 20 - 98) * 150 / 31, toward zero
+  EXPECT_EQ(Caption(form().Label2), "-77");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(days.text(), "99");
+  EXPECT_EQ(Caption(form().Label3), "-245");
+}
+
+TEST_F(WindowTest, ReadOnlyDirectoryShowsTheErrorBoxAndKeepsTheDiary) {
+  Open();
+  QTest::keyClicks(Focused(), "15");
+  Press(Qt::Key_Return);
+  const int result = testing::RunWithoutWriteAccess(dir_.path(), [&] {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->accept();
+    });
+    form().Finish();
+    const QString expected = QString::fromStdString(path_) + " に書き込めません.";
+    return title == "Zelvanor Call" && text == expected && icon == QMessageBox::Critical ? 0 : 1;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes(path_), kDiary);
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
+  Open();
+  EXPECT_EQ(form().size(), QSize(581, 320));
+  EXPECT_EQ(form().minimumSize(), form().maximumSize());
+  EXPECT_FALSE(form().windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form().windowTitle(), "ゼルヴィのお電話時間ダイアリー");
+  const struct {
+    const QWidget* control;
+    QRect geometry;
+  } table[] = {
+      {&form().Image1, {16, 8, 320, 108}},    {&form().Button3, {344, 13, 62, 19}},
+      {&form().Label4, {384, 14, 134, 17}},   {&form().SpinEdit1, {520, 12, 49, 21}},
+      {&form().Label5, {360, 38, 158, 17}},   {&form().Label2, {520, 38, 49, 17}},
+      {&form().SpinEdit2, {344, 60, 41, 21}}, {&form().Label6, {384, 62, 134, 17}},
+      {&form().Label3, {520, 62, 49, 17}},    {&form().Button2, {344, 86, 226, 17}},
+      {&form().Button1, {344, 104, 227, 17}}, {&form().gd1, {7, 125, 565, 56}},
+      {&form().gd2, {9, 189, 565, 56}},       {&form().gd3, {9, 253, 565, 56}},
+  };
+  for (const auto& row : table) {
+    EXPECT_EQ(row.control->geometry(), row.geometry) << row.control->objectName().toStdString();
+  }
+  EXPECT_EQ(form().Image1.pixmap().size(), QSize(320, 108));
+  EXPECT_EQ(form().SpinEdit1.Buttons()->geometry(), QRect(32, 2, 15, 17));
+  EXPECT_EQ(form().Label4.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(form().Label2.alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+TEST_F(WindowTest, GridColumnsFillTheInnerWidthExactly) {
+  Open();
+  const QtStringGrid& grid = form().gd1;
+  EXPECT_EQ(grid.contentsRect(), QRect(2, 2, 561, 52));
+  EXPECT_EQ(grid.CellRect(0, 0), QRect(2, 2, 33, 16));
+  EXPECT_EQ(grid.CellRect(1, 1), QRect(36, 19, 16, 19));
+  EXPECT_EQ(grid.CellRect(31, 2), QRect(546, 39, 16, 14));
+  // Its line is the last inner pixel; the parking column lies just outside.
+  EXPECT_EQ(grid.CellRect(31, 2).right() + 1, grid.contentsRect().right());
+  EXPECT_TRUE(grid.CellRect(32, 1).isEmpty());
+  EXPECT_EQ(grid.focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(WindowTest, ScreenReadersFindEveryControlByName) {
+  Open();
+  EXPECT_EQ(form().SpinEdit1.accessibleName(), "今回の追加時間（分）");
+  EXPECT_EQ(form().SpinEdit2.accessibleName(), "日後の予想総合時間（分）");
+  EXPECT_EQ(form().Label2.accessibleName(), "選択範囲内での総合時間（分）");
+  EXPECT_EQ(form().Label3.accessibleName(), "日後の予想総合時間（分）");
+  EXPECT_EQ(form().Label4.buddy(), &form().SpinEdit1);
+  EXPECT_EQ(form().gd1.accessibleName(), "12月");
+  EXPECT_EQ(form().gd3.accessibleName(), "10月");
+  EXPECT_EQ(form().Button3.text(), "ｾﾞﾛｸﾘｱ");
+}
+
+TEST_F(WindowTest, DrawsWithARealJapaneseFont) {
+  Open();
+  const QFont font = form().Label4.font();
+  EXPECT_EQ(font.family(), QString::fromUtf8(kWindowFontFamily));
+  EXPECT_EQ(font.pixelSize(), 12);
+  EXPECT_EQ(QFontInfo(font).family(), kSubstituteFamily);
+  EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'時'));
+
+  const QImage shot = form().grab().toImage();
+  shot.save(ZELVO_TEST_OUTPUT "zelvo-window.png");
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 2) {
+    for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 20);
+  // The label's caption left ink in its box.
+  const QImage label = form().Label5.grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < label.height(); ++y) {
+    for (int x = 0; x < label.width(); ++x) dark += qGray(label.pixel(x, y)) < 96;
+  }
+  EXPECT_GT(dark, 100);
+}
+
+}  // namespace
+}  // namespace zelvo::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFrame>
+#include <QRect>
+
+#include "core/controls.h"
+#include "core/mem_controls.h"
+
+namespace zelvo::ui {
+
+// The month grid: 33 x 3 text cells with one fixed row and column, drawn by hand. Its
+// state and the rules for moving the current cell are those of the in-memory grid,
+// which it keeps inside; this class draws that state and turns clicks and arrow keys
+// into selections.
+class QtStringGrid final : public QFrame, public StringGrid {
+ public:
+  static constexpr int kRowHeights[MemStringGrid::kRowCount] = {16, 19, 14};
+  static constexpr int kBorder = 2;
+
+  QtStringGrid(QWidget* parent, int tag);
+
+  std::string Cell(int ACol, int ARow) const override { return model_.Cell(ACol, ARow); }
+  void SetCell(int ACol, int ARow, const std::string& text) override;
+  void SetColWidth(int ACol, int width) override;
+  void SetCol(int ACol) override;
+  void SetLeftCol(int ACol) override;
+  int Tag() const override { return model_.Tag(); }
+
+  int Col() const { return model_.Col(); }
+  int Row() const { return model_.Row(); }
+  int LeftCol() const { return model_.LeftCol(); }
+  // Where a cell is drawn, in widget coordinates; empty when it is scrolled out of view.
+  QRect CellRect(int ACol, int ARow) const;
+
+  SelectCellEvent OnSelectCell;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int ColLeft(int ACol) const;  // x of a shown column, or -1
+  int RowTop(int ARow) const;
+
+  MemStringGrid model_;
+};
+
+}  // namespace zelvo::ui

@@ -1,0 +1,18 @@
+#pragma once
+
+class QApplication;
+
+namespace zelvo::ui {
+
+// The window's font family, as asked for; on Linux it is substituted by a Japanese
+// proportional Gothic.
+inline constexpr char kWindowFontFamily[] = "ＭＳ Ｐゴシック";
+inline constexpr char kSubstituteFamily[] = "IPAPGothic";
+inline constexpr int kWindowFontPixels = 12;
+
+// Before the application object exists: the window is laid out in pixels, unscaled.
+void PrepareApplication();
+// The application's title and font.
+void SetUpApplication(QApplication& application);
+
+}  // namespace zelvo::ui
