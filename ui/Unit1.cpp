@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "core/form1_layout.h"
+#include "ui/banner.h"
 #include "ui/error_box.h"
 
 namespace zelvo::ui {
@@ -64,7 +65,7 @@ void TForm1::LayOut() {
   setFixedSize(kClientWidth, kClientHeight);
 
   Image1.setObjectName("Image1");
-  Image1.setPixmap(QPixmap(QStringLiteral(":/banner.bmp")));
+  Image1.setPixmap(QPixmap::fromImage(LoadBanner()));
   Image1.setGeometry(16, 8, 320, 108);
 
   Button3.setObjectName("Button3");

@@ -1,10 +1,28 @@
 #include "ui/qt_string_grid.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 namespace zelvo::ui {
+namespace {
+
+// The grids show few distinct texts (day numbers, small totals), each many times:
+// shaping each once keeps the first paint quick.
+const QStaticText& Shaped(const std::string& text) {
+  static QHash<QString, QStaticText> cache;
+  const QString key = QString::fromStdString(text);
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    it = cache.insert(key, QStaticText(key));
+    it->setTextFormat(Qt::PlainText);
+  }
+  return *it;
+}
+
+}  // namespace
 
 QtStringGrid::QtStringGrid(QWidget* parent, int tag) : QFrame(parent), model_(tag) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -19,7 +37,7 @@ QtStringGrid::QtStringGrid(QWidget* parent, int tag) : QFrame(parent), model_(ta
 void QtStringGrid::SetCell(int ACol, int ARow, const std::string& text) {
   if (model_.Cell(ACol, ARow) == text) return;
   model_.SetCell(ACol, ARow, text);
-  update(CellRect(ACol, ARow));
+  update();  // a region of single cells would make each paint clip against hundreds of rectangles
 }
 
 void QtStringGrid::SetColWidth(int ACol, int width) {
@@ -58,29 +76,50 @@ QRect QtStringGrid::CellRect(int ACol, int ARow) const {
   return QRect(x, RowTop(ARow), model_.ColWidth(ACol), kRowHeights[ARow]);
 }
 
-void QtStringGrid::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void QtStringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setClipRect(contentsRect());
   const QPalette& colours = palette();
-  painter.fillRect(contentsRect(), colours.base());
+  // The sunken border: dark above and left, light below and right, two pixels wide.
+  const QRect outer = rect();
+  painter.fillRect(outer.left(), outer.top(), outer.width(), kBorder, colours.dark());
+  painter.fillRect(outer.left(), outer.top(), kBorder, outer.height(), colours.dark());
+  painter.fillRect(outer.left() + 1, outer.bottom() - 1, outer.width() - 1, kBorder,
+                   colours.light());
+  painter.fillRect(outer.right() - 1, outer.top() + 1, kBorder, outer.height() - 1,
+                   colours.light());
+  painter.fillRect(outer.left() + 1, outer.top() + 1, outer.width() - 3, 1, colours.shadow());
+  painter.fillRect(outer.left() + 1, outer.top() + 1, 1, outer.height() - 3, colours.shadow());
+  const QRect inner = contentsRect();
+  painter.setClipRect(inner);
+  painter.fillRect(inner, colours.base());
+  // The fixed row and column, and a line right of every shown column and below every row.
+  painter.fillRect(inner.left(), inner.top(), inner.width(), kRowHeights[0], colours.button());
+  painter.fillRect(inner.left(), inner.top(), model_.ColWidth(0), inner.height(), colours.button());
+  int x_end = inner.left();
+  for (int col = 0; col < MemStringGrid::kColCount; ++col) {
+    const QRect cell = CellRect(col, 0);
+    if (cell.isEmpty()) continue;
+    painter.fillRect(cell.right() + 1, inner.top(), 1, inner.height(), colours.mid());
+    x_end = cell.right() + 2;
+  }
+  for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
+    painter.fillRect(inner.left(), RowTop(row) + kRowHeights[row], x_end - inner.left(), 1,
+                     colours.mid());
+  }
+  const QRect current = CellRect(model_.Col(), model_.Row());
+  if (!current.isEmpty()) painter.fillRect(current, colours.highlight());
+
+  const int text_height = fontMetrics().height();
   for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
     for (int col = 0; col < MemStringGrid::kColCount; ++col) {
-      const QRect cell = CellRect(col, row);
-      if (cell.isEmpty()) continue;
-      const bool fixed = row == 0 || col == 0;
-      const bool current = !fixed && col == model_.Col() && row == model_.Row();
-      painter.fillRect(cell, fixed     ? colours.button()
-                             : current ? colours.highlight()
-                                       : colours.base());
-      // One-pixel lines right of and below every cell.
-      painter.fillRect(cell.right() + 1, cell.top(), 1, cell.height() + 1, colours.mid());
-      painter.fillRect(cell.left(), cell.bottom() + 1, cell.width(), 1, colours.mid());
       const std::string& text = model_.Cell(col, row);
       if (text.empty()) continue;
-      painter.setPen(current ? colours.highlightedText().color() : colours.text().color());
-      painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromStdString(text));
+      const QRect cell = CellRect(col, row);
+      if (cell.isEmpty()) continue;
+      const bool is_current = cell == current && row > 0 && col > 0;
+      painter.setPen(is_current ? colours.highlightedText().color() : colours.text().color());
+      painter.drawStaticText(cell.left() + 2, cell.top() + (cell.height() - text_height) / 2,
+                             Shaped(text));
     }
   }
 }
