@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth xdotool desktop-file-utils appstream
 )
 
 missing=()

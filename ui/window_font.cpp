@@ -15,6 +15,8 @@ void PrepareApplication() {
 
 void SetUpApplication(QApplication& application) {
   application.setApplicationName(kApplicationTitle);
+  // Ties the window to its desktop entry, for the desktop's icon and name.
+  QGuiApplication::setDesktopFileName(ZELVO_APP_ID);
   QFont::insertSubstitution(QString::fromUtf8(kWindowFontFamily), kSubstituteFamily);
   QFont font(QString::fromUtf8(kWindowFontFamily));
   font.setPixelSize(kWindowFontPixels);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs Zelvo for this user: the program under PREFIX/lib/zelvo (its diary file
+# Zelvo.ini is kept beside it), the launcher PREFIX/bin/zelvo, its desktop entry,
+# icons and metainfo. PREFIX defaults to ~/.local. Undo with scripts/uninstall.sh.
+#   ZELVO_BUILD_DIR=dir  install that build as it is, without setting up or building.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+prefix=${1:-$HOME/.local}
+build=${ZELVO_BUILD_DIR:-}
+if [ -z "$build" ]; then
+  scripts/setup.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+  build=build/release
+fi
+cmake --install "$build" --prefix "$prefix"
+# What was installed, so that uninstalling removes exactly that.
+manifest="$prefix/lib/zelvo/install_manifest.txt"
+{ cat "$build/install_manifest.txt"; echo; echo "$manifest"; } | sed '/^$/d' >"$manifest.new"
+mv "$manifest.new" "$manifest"
+echo "Installed. Start it from the desktop's menu or with: $prefix/bin/zelvo"
+case ":$PATH:" in *":$prefix/bin:"*) ;; *) echo "($prefix/bin is not on your PATH.)" ;; esac

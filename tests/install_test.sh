@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, starts the installed program through its launcher on
+# a virtual display, presses Enter once the window shows, and checks that the diary was
+# written beside the real executable; then uninstalls and finds the diary still there.
+#   install_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+prefix=$(mktemp -d /tmp/zelvo-install-XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+ZELVO_BUILD_DIR=$build_dir "$source_dir/scripts/install.sh" "$prefix" >/dev/null
+app_id=org.zelvo.Zelvo
+desktop=$prefix/share/applications/$app_id.desktop
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
+  fail "metainfo does not validate"
+grep -qx "Exec=$prefix/bin/zelvo" "$desktop" || fail "desktop entry does not start the launcher"
+grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
+for icon in scalable/apps/$app_id.svg 48x48/apps/$app_id.png 256x256/apps/$app_id.png; do
+  [ -f "$prefix/share/icons/hicolor/$icon" ] || fail "icon $icon missing"
+done
+[ -L "$prefix/bin/zelvo" ] || fail "launcher is no symbolic link"
+
+# Under the C locale the month's section is named m/d/yy.
+section="[$(date +%-m)/1/$(date +%y)]"
+key="$(date +%d)=0"
+env -i PATH="$PATH" HOME="$prefix" LANG=C xvfb-run -a bash -c '
+  "$1/bin/zelvo" &
+  pid=$!
+  timeout 30 xdotool search --sync --onlyvisible --pid $pid >/dev/null
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
+  kill $pid; exit 1
+' _ "$prefix" || fail "the program did not end after Enter"
+
+diary=$prefix/lib/zelvo/Zelvo.ini
+[ -f "$diary" ] || fail "no diary beside the executable"
+[ "$(cat "$diary")" = "$(printf '%s\r\n%s\r\n' "$section" "$key")" ] ||
+  fail "diary holds $(od -c "$diary" | head -3)"
+
+"$source_dir/scripts/uninstall.sh" "$prefix" >/dev/null
+[ -f "$diary" ] || fail "uninstalling removed the diary"
+left=$(cd "$prefix" && find . -type f -o -type l | sort | tr '\n' ' ')
+[ "$left" = "./lib/zelvo/Zelvo.ini " ] || fail "uninstalling left: $left"
+echo "install test passed"
