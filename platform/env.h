@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,12 @@
 // Every file-system call the diary makes goes through an Env, so that tests can run on
 // an in-memory twin (mem_env.h) as well as on the real disk.
 namespace zelvo {
+
+// Held while a diary file is read, changed and replaced; released when destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
 
 class Env {
  public:
@@ -18,6 +25,10 @@ class Env {
   // either the old contents or the new. Throws std::system_error on failure, leaving
   // the old file as it was.
   virtual void ReplaceFile(const std::string& path, std::string_view bytes) = 0;
+  // Waits until no other process holds the lock for path, then holds it, so that
+  // saves from several processes never lose each other's changes. A crashed holder
+  // releases it. Throws std::system_error when it cannot be taken.
+  virtual std::unique_ptr<FileLock> LockFile(const std::string& path) = 0;
 };
 
 // The real file system.

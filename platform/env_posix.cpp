@@ -1,6 +1,8 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,10 +62,43 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+constexpr char kTemporaryInfix[] = ".tmp.";
+
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  return target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  return target + kTemporaryInfix + std::to_string(::getpid()) + "." + std::to_string(counter++);
 }
+
+// Temporaries are made only under the lock, so any found while holding it were left by
+// a save that crashed.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string dir = DirectoryOf(target);
+  const std::string prefix = target.substr(target.rfind('/') + 1) + kTemporaryInfix;
+  DIR* stream = ::opendir(dir.c_str());
+  if (stream == nullptr) return;
+  while (const dirent* entry = ::readdir(stream)) {
+    if (std::string_view(entry->d_name).substr(0, prefix.size()) == prefix) {
+      ::unlinkat(::dirfd(stream), entry->d_name, 0);
+    }
+  }
+  ::closedir(stream);
+}
+
+// The lock is on the diary's directory itself: it outlives every rename of the files
+// in it, adds no file beside the diary, and the kernel drops it when its holder dies.
+class DirectoryLock final : public FileLock {
+ public:
+  explicit DirectoryLock(const std::string& dir)
+      : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_.get() < 0) Fail("open " + dir);
+    while (::flock(fd_.get(), LOCK_EX) != 0) {
+      if (errno != EINTR) Fail("lock " + dir);
+    }
+  }
+
+ private:
+  Fd fd_;
+};
 
 void WriteAll(int fd, std::string_view bytes, const std::string& what) {
   while (!bytes.empty()) {
@@ -92,6 +127,10 @@ void WriteAndRename(const std::string& target, std::string_view bytes) {
   if (existed && !S_ISREG(old.st_mode)) {
     errno = EISDIR;
     Fail(target + " is not a regular file");
+  }
+  // Renaming would replace a read-only file too; refuse as writing into it would.
+  if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    Fail(target + " is read-only");
   }
   const std::string temp = TemporaryName(target);
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -140,6 +179,13 @@ class PosixEnvImpl final : public Env {
     // Once renamed the new file is in place; a failed directory sync is still reported,
     // because the change is not yet safe from a power cut.
     SyncDirectory(DirectoryOf(target));
+  }
+
+  std::unique_ptr<FileLock> LockFile(const std::string& path) override {
+    const std::string target = WriteTarget(path);
+    auto lock = std::make_unique<DirectoryLock>(DirectoryOf(target));
+    RemoveStaleTemporaries(target);
+    return lock;
   }
 };
 

@@ -30,13 +30,13 @@ int32_t ProfileIniFile::ReadInteger(const std::string& section, const std::strin
 
 template <typename Change>
 void ProfileIniFile::Rewrite(Change change) {
-  const std::optional<std::string> file = env_.ReadFile(path_);
-  if (!file && env_.Exists(path_)) throw DiaryWriteError(path_);  // there, but unreadable
-  const std::string old_bytes = file.value_or(std::string());
-  const std::string new_bytes = change(old_bytes);
-  if (file && new_bytes == old_bytes) return;
-  if (!file && new_bytes.empty()) return;
   try {
+    const std::unique_ptr<FileLock> lock = env_.LockFile(path_);
+    const std::optional<std::string> file = env_.ReadFile(path_);
+    if (!file && env_.Exists(path_)) throw DiaryWriteError(path_);  // there, but unreadable
+    const std::string old_bytes = file.value_or(std::string());
+    const std::string new_bytes = change(old_bytes);
+    if (file ? new_bytes == old_bytes : new_bytes.empty()) return;
     env_.ReplaceFile(path_, new_bytes);
   } catch (const std::system_error&) {
     throw DiaryWriteError(path_);

@@ -13,6 +13,10 @@ class MemEnv final : public Env {
   std::optional<std::string> ReadFile(const std::string& path) override;
   bool Exists(const std::string& path) override { return files_.count(path) != 0; }
   void ReplaceFile(const std::string& path, std::string_view bytes) override;
+  // One process, one thread: nothing to wait for.
+  std::unique_ptr<FileLock> LockFile(const std::string&) override {
+    return std::make_unique<FileLock>();
+  }
 
   // Every later ReplaceFile fails, as on a read-only disk.
   void SetReadOnly(bool read_only) { read_only_ = read_only; }

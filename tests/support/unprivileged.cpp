@@ -23,21 +23,27 @@ void DropPrivileges() {
 
 }  // namespace
 
-int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {
-  const bool root = ::geteuid() == 0;
-  // Readable and searchable by everyone, writable by nobody but root.
-  if (::chmod(dir.c_str(), root ? 0755 : 0555) != 0) throw std::runtime_error("chmod " + dir);
+int RunUnprivileged(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
-    if (root) DropPrivileges();
+    if (::geteuid() == 0) DropPrivileges();
     ::_exit(body());
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ::chmod(dir.c_str(), 0755);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {
+  // Readable and searchable by everyone, writable by nobody but root.
+  if (::chmod(dir.c_str(), ::geteuid() == 0 ? 0755 : 0555) != 0) {
+    throw std::runtime_error("chmod " + dir);
+  }
+  const int result = RunUnprivileged(body);
+  ::chmod(dir.c_str(), 0755);
+  return result;
 }
 
 }  // namespace zelvo::testing
