@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/utf16.h"
+
 namespace zelvo::profile {
 namespace {
 
@@ -142,9 +144,21 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
   return out;
 }
 
+// A UTF-16LE file is parsed and changed as UTF-8 and written back as UTF-16LE.
+std::string AsUtf8(std::string text) {
+  return utf16::HasLittleEndianMark(text) ? utf16::LittleEndianToWtf8(text) : text;
+}
+
+template <typename Change>
+std::string InFileEncoding(std::string_view text, Change change) {
+  if (!utf16::HasLittleEndianMark(text)) return change(text);
+  const std::string changed = change(utf16::LittleEndianToWtf8(text));
+  return utf16::Wtf8ToLittleEndian(changed).append(utf16::OddTail(text));
+}
+
 }  // namespace
 
-Index::Index(std::string text) : text_(std::move(text)) {
+Index::Index(std::string text) : text_(AsUtf8(std::move(text))) {
   const std::string_view view = text_;
   std::vector<Section> all;
   const auto offset = [&](std::string_view part) {
@@ -191,9 +205,10 @@ std::optional<std::string> ReadString(std::string_view text, std::string_view se
   return Index(std::string(text)).Read(section, key);
 }
 
-std::string WriteString(std::string_view text, std::string_view section, std::string_view key,
-                        std::string_view value) {
-  CheckWritable(section, key, value);
+namespace {
+
+std::string WriteUtf8(std::string_view text, std::string_view section, std::string_view key,
+                      std::string_view value) {
   const std::vector<Line> lines = SplitLines(text);
   const size_t header = FindHeader(text, lines, section);
   if (header == lines.size()) return AppendSection(text, section, key, value);
@@ -217,7 +232,7 @@ std::string WriteString(std::string_view text, std::string_view section, std::st
   return out;
 }
 
-std::string EraseSection(std::string_view text, std::string_view section) {
+std::string EraseUtf8(std::string_view text, std::string_view section) {
   const std::vector<Line> lines = SplitLines(text);
   std::string out;
   size_t kept_from = 0;
@@ -231,6 +246,19 @@ std::string EraseSection(std::string_view text, std::string_view section) {
   }
   out.append(text.substr(kept_from));
   return out;
+}
+
+}  // namespace
+
+std::string WriteString(std::string_view text, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  CheckWritable(section, key, value);
+  return InFileEncoding(
+      text, [&](std::string_view utf8) { return WriteUtf8(utf8, section, key, value); });
+}
+
+std::string EraseSection(std::string_view text, std::string_view section) {
+  return InFileEncoding(text, [&](std::string_view utf8) { return EraseUtf8(utf8, section); });
 }
 
 }  // namespace zelvo::profile
