@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
   xvfb xauth xdotool desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

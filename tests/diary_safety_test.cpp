@@ -153,8 +153,7 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   const std::string b = "[b]\r\n" + std::string(200000, ';') + "\r\nk=2\r\n";
   WriteBytes(path, a);
   std::mt19937 random(20261218);
-  int saw_a = 0;
-  int saw_b = 0;
+  int interrupted = 0;  // kills that landed inside a save, leaving its temporary file
   for (int i = 0; i < kKills; ++i) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -164,15 +163,15 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
         PosixEnv().ReplaceFile(path, n % 2 ? a : b);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     const std::string now = *ReadBytes(path);
     ASSERT_TRUE(now == a || now == b) << "kill " << i << ": " << now.size() << " bytes";
-    (now == a ? saw_a : saw_b) += 1;
+    interrupted += ListDirectory(dir.path()) != "Zelvo.ini";
   }
-  EXPECT_GT(saw_a, 0);
-  EXPECT_GT(saw_b, 0);
+  RecordProperty("interrupted_saves", interrupted);
+  EXPECT_GT(interrupted, 0);
   ProfileIniFile(PosixEnv(), path).WriteInteger("c", "k", 3);
   EXPECT_EQ(ListDirectory(dir.path()), "Zelvo.ini");
 }

@@ -1,0 +1,132 @@
+// Arbitrary bytes as a profile file and as the section, key and value of a write or an
+// erase. Beyond not crashing, every change must stay within the one line it has to
+// touch, and whatever the layout can hold must read back as written.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile_file.h"
+#include "platform/utf16.h"
+
+namespace {
+
+using zelvo::profile::EraseSection;
+using zelvo::profile::ReadString;
+using zelvo::profile::WriteString;
+namespace utf16 = zelvo::utf16;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool HasAny(std::string_view s, std::string_view chars) { return s.find_first_of(chars) != s.npos; }
+bool OuterBlank(std::string_view s) { return !s.empty() && (Blank(s.front()) || Blank(s.back())); }
+const std::string_view kControl("\r\n\0", 3);
+
+bool Holdable(std::string_view section, std::string_view key, std::string_view value) {
+  const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                      (value.front() == '"' || value.front() == '\'');
+  return !section.empty() && !HasAny(section, kControl) && !OuterBlank(section) &&
+         !HasAny(section, "]") && !key.empty() && !HasAny(key, kControl) && !OuterBlank(key) &&
+         !HasAny(key, "=") && key.front() != '[' && key.front() != ';' &&
+         !HasAny(value, kControl) && !OuterBlank(value) && !quoted;
+}
+
+// The text as the profile layer sees it.
+std::string View(const std::string& file) {
+  return utf16::HasLittleEndianMark(file) ? utf16::LittleEndianToWtf8(file) : file;
+}
+
+// Bytes that differ between before and after lie within one line of before.
+void CheckOneLineChanged(const std::string& before, const std::string& after) {
+  size_t prefix = 0;
+  while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) {
+    ++prefix;
+  }
+  size_t suffix = 0;
+  while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  Check(!HasAny(std::string_view(before).substr(prefix, before.size() - prefix - suffix), "\r\n"));
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      lines.push_back(text.substr(start, i + 1 - start));
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string_view WithoutBom(std::string_view text) {
+  return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+}
+
+// After an erase, the file is the old one with whole lines taken out; a byte-order
+// mark stays in front.
+void CheckOnlyLinesRemoved(const std::string& before, const std::string& after) {
+  Check((before.substr(0, 3) == "\xEF\xBB\xBF") == (after.substr(0, 3) == "\xEF\xBB\xBF") ||
+        after.empty());
+  const auto old_lines = Lines(WithoutBom(before));
+  size_t i = 0;
+  for (const std::string_view line : Lines(WithoutBom(after))) {
+    while (i < old_lines.size() && old_lines[i] != line) ++i;
+    Check(i < old_lines.size());
+    ++i;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 4) return 0;
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const bool erase = input[0] & 1;
+  const size_t lengths[3] = {static_cast<uint8_t>(input[1]) % 24u,
+                             static_cast<uint8_t>(input[2]) % 24u,
+                             static_cast<uint8_t>(input[3]) % 24u};
+  input.remove_prefix(4);
+  std::string_view parts[3];
+  for (int i = 0; i < 3; ++i) {
+    parts[i] = input.substr(0, lengths[i]);
+    input.remove_prefix(parts[i].size());
+  }
+  const std::string file(input);
+  const std::string_view section = parts[0], key = parts[1], value = parts[2];
+
+  (void)ReadString(file, section, key);
+  if (erase) {
+    std::string after;
+    try {
+      after = EraseSection(file, section);
+    } catch (const std::invalid_argument&) {
+      return 0;  // a UTF-16 file with a section name that is no UTF-8
+    }
+    CheckOnlyLinesRemoved(View(file), View(after));
+    if (!key.empty()) Check(!ReadString(after, section, key).has_value());
+    return 0;
+  }
+  std::string after;
+  try {
+    after = WriteString(file, section, key, value);
+  } catch (const std::invalid_argument&) {
+    // Refused: the layout cannot hold it, or a UTF-16 file is given names that are no UTF-8.
+    Check(!Holdable(section, key, value) || utf16::HasLittleEndianMark(file));
+    return 0;
+  }
+  Check(Holdable(section, key, value));
+  CheckOneLineChanged(View(file), View(after));
+  Check(ReadString(after, section, key) == std::string(value));
+  return 0;
+}
