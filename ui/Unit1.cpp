@@ -9,6 +9,7 @@
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
+#include "ui/window_font.h"
 
 namespace zelvo::ui {
 namespace {
@@ -63,6 +64,7 @@ void TForm1::LayOut() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
+  setFont(WindowFont());
 
   Image1.setObjectName("Image1");
   Image1.setPixmap(QPixmap::fromImage(LoadBanner()));

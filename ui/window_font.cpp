@@ -13,6 +13,12 @@ void PrepareApplication() {
   }
 }
 
+QFont WindowFont() {
+  QFont font = QApplication::font();
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
 void SetUpApplication(QApplication& application) {
   application.setApplicationName(kApplicationTitle);
   // Ties the window to its desktop entry, for the desktop's icon and name.

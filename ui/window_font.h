@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QFont;
 
 namespace zelvo::ui {
 
@@ -12,6 +13,10 @@ inline constexpr int kWindowFontPixels = 12;
 
 // Before the application object exists: the window is laid out in pixels, unscaled.
 void PrepareApplication();
+// The main window's font. It shows only its own texts and digits, all in the substitute
+// family, so it goes without per-character fallback fonts, whose look-up alone would
+// cost a noticeable part of start-up.
+QFont WindowFont();
 // The application's title and font.
 void SetUpApplication(QApplication& application);
 

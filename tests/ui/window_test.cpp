@@ -239,6 +239,7 @@ TEST_F(WindowTest, DrawsWithARealJapaneseFont) {
   const QFont font = form().Label4.font();
   EXPECT_EQ(font.family(), QString::fromUtf8(kWindowFontFamily));
   EXPECT_EQ(font.pixelSize(), 12);
+  EXPECT_EQ(font.styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
   EXPECT_EQ(QFontInfo(font).family(), kSubstituteFamily);
   EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'時'));
 
