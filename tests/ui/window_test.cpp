@@ -77,6 +77,10 @@ TEST_F(WindowTest, EveryOtherWayOutLeavesTheDiaryByteForByte) {
         form().gd2.setFocus();
         Press(Qt::Key_Escape);
       },
+      [this] {
+        form().Button1.setFocus();
+        Press(Qt::Key_Escape);  // Esc is Cansel even on OK
+      },
   };
   for (const auto& leave : ways) {
     Open();
