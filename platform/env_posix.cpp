@@ -86,6 +86,7 @@ void RemoveStaleTemporaries(const std::string& target) {
 
 // The lock is on the diary's directory itself: it outlives every rename of the files
 // in it, adds no file beside the diary, and the kernel drops it when its holder dies.
+// (QLockFile would leave a lock file behind and judge a dead holder by its process id.)
 class DirectoryLock final : public FileLock {
  public:
   explicit DirectoryLock(const std::string& dir)

@@ -6,11 +6,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTimer>
 
 namespace zelvo::ui {
 namespace {
 
-// The two halves of the spin field's button: the upper adds one, the lower takes one.
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 80;
+
+// The two halves of the spin field's button: the upper adds one, the lower takes one,
+// and keep doing so while held down.
 class SpinButtons final : public QWidget {
  public:
   explicit SpinButtons(QtSpinEdit* field) : QWidget(field), field_(field) {
@@ -22,27 +27,48 @@ class SpinButtons final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const int half = height() / 2;
-    DrawHalf(painter, QRect(0, 0, width(), half), QStyle::PE_IndicatorArrowUp);
-    DrawHalf(painter, QRect(0, half, width(), height() - half), QStyle::PE_IndicatorArrowDown);
+    DrawHalf(painter, QRect(0, 0, width(), half), QStyle::PE_IndicatorArrowUp, held_ > 0);
+    DrawHalf(painter, QRect(0, half, width(), height() - half), QStyle::PE_IndicatorArrowDown,
+             held_ < 0);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
     field_->setFocus(Qt::MouseFocusReason);
-    field_->StepBy(event->position().y() < height() / 2 ? 1 : -1);
+    held_ = event->position().y() < height() / 2 ? 1 : -1;
+    field_->StepBy(held_);
+    update();
+    if (repeat_ == nullptr) {  // made on first use, to keep start-up lean
+      repeat_ = new QTimer(this);
+      connect(repeat_, &QTimer::timeout, this, [this] {
+        repeat_->setInterval(kRepeatIntervalMs);
+        field_->StepBy(held_);
+      });
+    }
+    repeat_->start(kRepeatDelayMs);
+  }
+
+  void mouseReleaseEvent(QMouseEvent*) override {
+    held_ = 0;
+    if (repeat_ != nullptr) repeat_->stop();
+    update();
   }
 
  private:
-  void DrawHalf(QPainter& painter, const QRect& rect, QStyle::PrimitiveElement arrow) {
+  void DrawHalf(QPainter& painter, const QRect& rect, QStyle::PrimitiveElement arrow,
+                bool pressed) {
     QStyleOption option;
     option.initFrom(this);
     option.rect = rect;
-    option.state |= QStyle::State_Raised;
+    option.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
     option.rect = rect.adjusted(3, 1, -3, -1);
     style()->drawPrimitive(arrow, &option, &painter, this);
   }
 
   QtSpinEdit* field_;
+  QTimer* repeat_ = nullptr;
+  int held_ = 0;  // +1 or -1 while a half is held down
 };
 
 }  // namespace

@@ -150,6 +150,16 @@ TEST_F(WindowTest, SpinFieldFiltersKeysStepsAndClampsOnLeaving) {
   EXPECT_EQ(entry.text(), "-99");
   QTest::mouseClick(entry.Buttons(), Qt::LeftButton, {}, QPoint(7, 3));  // the upper half
   EXPECT_EQ(entry.text(), "-98");
+  QTest::mousePress(entry.Buttons(), Qt::LeftButton, {}, QPoint(7, 14));  // held down
+  QTest::qWait(1000);
+  QTest::mouseRelease(entry.Buttons(), Qt::LeftButton, {}, QPoint(7, 14));
+  EXPECT_EQ(entry.text(), "-99");  // repeated, and clamped
+  QTest::mousePress(entry.Buttons(), Qt::LeftButton, {}, QPoint(7, 3));
+  QTest::qWait(1000);
+  QTest::mouseRelease(entry.Buttons(), Qt::LeftButton, {}, QPoint(7, 3));
+  EXPECT_GE(entry.Value(), -96);  // one step, then at least two repeats
+  entry.selectAll();
+  QTest::keyClicks(&entry, "-98");
 
   QtSpinEdit& days = form().SpinEdit2;
   days.setFocus();
