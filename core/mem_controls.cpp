@@ -56,8 +56,7 @@ void MemStringGrid::ScrollIntoView() {
   while (col_ > LastVisibleCol() && left_col_ < col_) ++left_col_;
 }
 
-MemSpinEdit::MemSpinEdit(int min_value, int max_value, int value,
-                         std::optional<int> unparsed_value)
+MemSpinEdit::MemSpinEdit(int min_value, int max_value, int value, std::optional<int> unparsed_value)
     : MemSpinEdit(SpinRules{min_value, max_value, unparsed_value.value_or(min_value)}, value) {}
 
 MemSpinEdit::MemSpinEdit(SpinRules rules, int value)
@@ -77,12 +76,7 @@ void MemSpinEdit::Type(const std::string& characters) {
   for (const char c : characters) SetText(text_ + c);
 }
 
-void MemSpinEdit::Backspace() {
-  if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));
-}
-
 void MemSpinEdit::Blur() {
-  focused_ = false;
   const int value = Value();
   if (rules_.Clamp(value) != value) SetValue(value);
 }

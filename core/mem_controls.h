@@ -70,19 +70,15 @@ class MemSpinEdit final : public SpinEdit {
   void SetText(const std::string& text);
   // Types each character in turn, as the user does.
   void Type(const std::string& characters);
-  void Backspace();
   void StepBy(int delta) { SetValue(Value() + delta); }  // up/down buttons and keys
-  void Focus() { focused_ = true; }
-  // Losing focus clamps the value into the range.
+  // Losing focus clamps the value into the range; while focused, any value typed holds.
   void Blur();
-  bool Focused() const { return focused_; }
 
   std::function<void()> OnChange;
 
  private:
   SpinRules rules_;
   std::string text_;
-  bool focused_ = false;
 };
 
 class MemLabel final : public Label {

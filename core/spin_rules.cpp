@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace zelvo {
+namespace {
 
+// An optional sign, then digits only.
 std::optional<int> ParseSpinText(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
@@ -17,6 +20,8 @@ std::optional<int> ParseSpinText(const std::string& text) {
   if (error != std::errc() || end != last || first == last) return std::nullopt;
   return value;
 }
+
+}  // namespace
 
 int SpinRules::ValueOf(const std::string& text) const {
   return ParseSpinText(text).value_or(UnparsedValue);

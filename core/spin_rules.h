@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace zelvo {
@@ -17,8 +16,5 @@ struct SpinRules {
   int ValueOf(const std::string& text) const;
   int Clamp(int value) const;
 };
-
-// Decimal text as the spin fields read it: an optional sign, then digits only.
-std::optional<int> ParseSpinText(const std::string& text);
 
 }  // namespace zelvo

@@ -1,5 +1,7 @@
 #include "core/windowless_form1.h"
 
+#include "core/form1_events.h"
+
 namespace zelvo {
 
 WindowlessForm1::WindowlessForm1(TForm1Services services)
@@ -11,14 +13,7 @@ WindowlessForm1::WindowlessForm1(TForm1Services services)
   Self.Add("gd1", gd1);
   Self.Add("gd2", gd2);
   Self.Add("gd3", gd3);
-  const auto select = [this](StringGrid& sender, int col, int row, bool& can_select) {
-    Logic.gd1SelectCell(sender, col, row, can_select);
-  };
-  gd1.OnSelectCell = select;
-  gd2.OnSelectCell = select;
-  gd3.OnSelectCell = select;
-  SpinEdit1.OnChange = [this] { Logic.SpinEdit1Change(); };
-  SpinEdit2.OnChange = [this] { Logic.SpinEdit2Change(); };
+  ConnectEvents(Logic, gd1, gd2, gd3, SpinEdit1, SpinEdit2);
 }
 
 }  // namespace zelvo

@@ -14,7 +14,6 @@ TEST(SpinEditTest, ValueIsTheTextAsADecimalInteger) {
   } cases[] = {{"15", 15}, {"-7", -7},  {"+7", 7},    {"150", 150},       {"", -99},
                {"-", -99}, {"1-", -99}, {"0x1", -99}, {"9999999999", -99}};
   MemSpinEdit field(-99, 99, 0);
-  field.Focus();
   for (const auto& c : cases) {
     field.SetText(c.text);
     EXPECT_EQ(field.Value(), c.value) << "'" << c.text << "'";
@@ -46,7 +45,6 @@ TEST(SpinEditTest, LosingFocusClampsATypedValue) {
   } cases[] = {{"150", "99", 1}, {"-150", "1", 1}, {"50", "50", 0}, {"", "", 0}, {"0", "1", 1}};
   for (const auto& c : cases) {
     MemSpinEdit field(1, 99, 31);
-    field.Focus();
     field.SetText(c.typed);
     int changes = 0;
     field.OnChange = [&] { ++changes; };

@@ -127,13 +127,7 @@ TEST(DiaryFaultTest, FailedSavesRaiseTheErrorAndKeepTheOldFile) {
       }
       return 1;
     };
-    const int result = c.unprivileged ? testing::RunUnprivileged(save) : [&] {
-      const pid_t child = ::fork();
-      if (child == 0) ::_exit(save());
-      int status = 0;
-      ::waitpid(child, &status, 0);
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }();
+    const int result = c.unprivileged ? testing::RunUnprivileged(save) : testing::RunInChild(save);
     ::chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadBytes(path), before);

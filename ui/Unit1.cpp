@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "core/form1_events.h"
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
@@ -112,14 +113,7 @@ void TForm1::LayOut() {
 }
 
 void TForm1::Wire() {
-  const auto select = [this](StringGrid& sender, int col, int row, bool& can_select) {
-    logic_.gd1SelectCell(sender, col, row, can_select);
-  };
-  gd1.OnSelectCell = select;
-  gd2.OnSelectCell = select;
-  gd3.OnSelectCell = select;
-  SpinEdit1.OnChange = [this] { logic_.SpinEdit1Change(); };
-  SpinEdit2.OnChange = [this] { logic_.SpinEdit2Change(); };
+  ConnectEvents(logic_, gd1, gd2, gd3, SpinEdit1, SpinEdit2);
   connect(&Button1, &QPushButton::clicked, this, [this] { logic_.Button1Click(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { logic_.Button2Click(); });
   connect(&Button3, &QPushButton::clicked, this, [this] { logic_.Button3Click(); });

@@ -23,17 +23,21 @@ void DropPrivileges() {
 
 }  // namespace
 
-int RunUnprivileged(const std::function<int()>& body) {
+int RunInChild(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) {
-    if (::geteuid() == 0) DropPrivileges();
-    ::_exit(body());
-  }
+  if (child == 0) ::_exit(body());
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunUnprivileged(const std::function<int()>& body) {
+  return RunInChild([&] {
+    if (::geteuid() == 0) DropPrivileges();
+    return body();
+  });
 }
 
 int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {

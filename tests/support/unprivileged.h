@@ -10,6 +10,9 @@ namespace zelvo::testing {
 // Nothing of body's state reaches the parent, so it reports through its result.
 int RunUnprivileged(const std::function<int()>& body);
 
+// body in a child process as the current user; its result, or -1 when the child died.
+int RunInChild(const std::function<int()>& body);
+
 // RunUnprivileged with dir readable but not writable for the child.
 int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body);
 
