@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/windowless_form1.h"
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/profile_file.h"
 
 namespace zelvo {

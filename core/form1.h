@@ -8,6 +8,7 @@
 #include "core/date.h"
 #include "core/ini_file.h"
 #include "core/short_date.h"
+#include "core/span.h"
 
 namespace zelvo {
 
@@ -29,13 +30,9 @@ struct TForm1Services {
   IniFileOpener& Diary;
 };
 
-// The state and handlers of the main window, without any windowing system.
-//
-// The span covers the current month up to today and the two whole months before it;
-// a fourth month is tracked only so that its diary section can be erased on save.
-// Arrays are indexed from 1: index 1 is the current month, each further index one
-// month earlier.
-class TForm1 {
+// The state and handlers of the main window, without any windowing system. The span's
+// fields (span.h) are the form's own private fields.
+class TForm1 : private Span {
  public:
   TForm1(TForm1Controls controls, TForm1Services services);
 
@@ -53,9 +50,8 @@ class TForm1 {
   friend struct TForm1Peek;  // tests read the private state through it
 
   void DeriveSpan();
-  static uint16_t MonthLength(uint16_t Month, uint16_t Year);
+  void LoadMonthGrids(IniFile* diary);
   std::string SectionOf(uint16_t Year, uint16_t Month) const;
-  static std::string KeyOf(int day);
   void Recalculate();
   void UpdateForecast();
 
@@ -63,10 +59,6 @@ class TForm1 {
   TForm1Services services_;
 
   std::array<StringGrid*, 4> MonthGrids{};
-  std::array<uint16_t, 5> Years{};
-  std::array<uint16_t, 5> Months{};
-  std::array<uint16_t, 5> Days{};
-  std::array<int16_t, 4> Offsets{};
   int16_t RangeStart = 0;
   int16_t RangeEnd = 0;
   // 32 bits, as wide as the diary file's values: a narrower field would save a large

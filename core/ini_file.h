@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,9 +15,18 @@ class DiaryWriteError : public std::runtime_error {
       : std::runtime_error(path + " に書き込めません") {}
 };
 
-// Integer access to one profile (INI) file. Reading never fails: a missing file,
-// section, key or a value that is no integer gives the default. Writing and erasing
-// raise DiaryWriteError when the file cannot be changed.
+// Raised when the diary file is there but cannot be read: showing its days as zeros
+// without a word would let the next save write over the real totals.
+class DiaryReadError : public std::runtime_error {
+ public:
+  explicit DiaryReadError(const std::string& path)
+      : std::runtime_error(path + " を読み込めません") {}
+};
+
+// Integer access to one profile (INI) file. A missing file, section or key, or a value
+// that is no integer, reads as the default; a file that is there but cannot be read
+// raises DiaryReadError. Writing and erasing raise DiaryWriteError when the file cannot
+// be changed.
 class IniFile {
  public:
   virtual ~IniFile() = default;
@@ -24,6 +34,10 @@ class IniFile {
                               int32_t default_value) = 0;
   virtual void WriteInteger(const std::string& section, const std::string& key, int32_t value) = 0;
   virtual void EraseSection(const std::string& section) = 0;
+  // Runs edits on the file as it is at this moment, with no other save in between, and
+  // replaces the file once with all they changed: a failure or a crash leaves all of it
+  // or none. Reads inside see the file as it is then, with the edits made so far.
+  virtual void Update(const std::function<void(IniFile&)>& edits) = 0;
 };
 
 // Creates an accessor for a full path; opening does not touch the file. The form

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +18,14 @@ class FileLock {
 
 class Env {
  public:
+  // Far beyond any real diary (a century of days takes some 300 kB); a larger file is
+  // refused rather than read into memory.
+  static constexpr int64_t kMaxFileSize = int64_t{64} << 20;
+
   virtual ~Env() = default;
-  // The whole file, or nullopt when it is missing or cannot be read.
+  // The whole file, or nullopt when there is none. Throws std::system_error when it is
+  // there but cannot be read, is no regular file, or is larger than kMaxFileSize.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
-  virtual bool Exists(const std::string& path) = 0;
   // Replaces the file's contents all at once: a reader, or a crash at any moment, sees
   // either the old contents or the new. Throws std::system_error on failure, leaving
   // the old file as it was.

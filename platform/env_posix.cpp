@@ -42,6 +42,19 @@ class Fd {
   int fd_;
 };
 
+// Only a regular file of a sane size is read: a FIFO or device could block or never
+// end, and a huge sparse file would exhaust memory.
+void CheckReadable(const std::string& path, const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    Fail(path + " is not a regular file");
+  }
+  if (st.st_size > Env::kMaxFileSize) {
+    errno = EFBIG;
+    Fail(path + " is too large");
+  }
+}
+
 // The file a write must replace: the path itself, or for a symbolic link its final
 // target, so that the link stays a link. A dangling link is an error, not a new file.
 std::string WriteTarget(const std::string& path) {
@@ -151,27 +164,34 @@ void WriteAndRename(const std::string& target, std::string_view bytes) {
 class PosixEnvImpl final : public Env {
  public:
   std::optional<std::string> ReadFile(const std::string& path) override {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return std::nullopt;
+      Fail("stat " + path);
+    }
+    CheckReadable(path, st);
+    // Not blocking: a FIFO put in the file's place after the check must not hang us.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat opened {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0) Fail("open " + path);
+    CheckReadable(path, opened);
     std::string contents;
-    contents.reserve(static_cast<size_t>(st.st_size));
+    contents.reserve(static_cast<size_t>(opened.st_size));
     char buffer[1 << 16];
     for (;;) {
       const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
-        return std::nullopt;
+        Fail("read " + path);
       }
       contents.append(buffer, static_cast<size_t>(n));
+      if (static_cast<int64_t>(contents.size()) > kMaxFileSize) {
+        errno = EFBIG;
+        Fail(path + " grew too large");
+      }
     }
     return contents;
-  }
-
-  bool Exists(const std::string& path) override {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
   }
 
   void ReplaceFile(const std::string& path, std::string_view bytes) override {

@@ -11,7 +11,6 @@ namespace zelvo {
 class MemEnv final : public Env {
  public:
   std::optional<std::string> ReadFile(const std::string& path) override;
-  bool Exists(const std::string& path) override { return files_.count(path) != 0; }
   void ReplaceFile(const std::string& path, std::string_view bytes) override;
   // One process, one thread: nothing to wait for.
   std::unique_ptr<FileLock> LockFile(const std::string&) override {

@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/utf16.h"
@@ -39,12 +40,6 @@ bool IsQuoted(std::string_view s) {
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string Folded(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), Fold);
-  return out;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return Fold(x) == Fold(y); });
@@ -54,25 +49,25 @@ size_t ContentStart(std::string_view text) {
   return text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
 }
 
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  size_t pos = ContentStart(text);
-  while (pos < text.size()) {
-    size_t end = pos;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    size_t next = end;
-    if (next < text.size()) {
-      next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
-    }
-    visit(Line{pos, end, next});
-    pos = next;
+// The line that starts at pos.
+Line LineAt(std::string_view text, size_t pos) {
+  size_t end = pos;
+  while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+  size_t next = end;
+  if (next < text.size()) {
+    next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
   }
+  return Line{pos, end, next};
 }
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  ForEachLine(text, [&](const Line& line) { lines.push_back(line); });
-  return lines;
+// Calls visit for each line from pos on, until it returns false.
+template <typename Visit>
+void ForEachLine(std::string_view text, size_t pos, Visit visit) {
+  while (pos < text.size()) {
+    const Line line = LineAt(text, pos);
+    if (!visit(line)) return;
+    pos = line.next;
+  }
 }
 
 Parsed ParseLine(std::string_view content) {
@@ -124,14 +119,27 @@ void CheckWritable(std::string_view section, std::string_view key, std::string_v
   }
 }
 
-// Position of the first header of section, or lines.size().
-size_t FindHeader(std::string_view text, const std::vector<Line>& lines, std::string_view section,
-                  size_t from = 0) {
-  for (size_t i = from; i < lines.size(); ++i) {
-    const Parsed p = ParseLine(text, lines[i]);
-    if (p.kind == Kind::kHeader && SameName(p.name, section)) return i;
-  }
-  return lines.size();
+// The first header line of section, if any.
+std::optional<Line> FindHeader(std::string_view text, std::string_view section) {
+  std::optional<Line> found;
+  ForEachLine(text, ContentStart(text), [&](const Line& line) {
+    const Parsed p = ParseLine(text, line);
+    if (p.kind == Kind::kHeader && SameName(p.name, section)) found = line;
+    return !found;
+  });
+  return found;
+}
+
+// The value of the first key line of key below the header, up to the next header.
+std::optional<std::string> FindValue(std::string_view text, const Line& header,
+                                     std::string_view key) {
+  std::optional<std::string> value;
+  ForEachLine(text, header.next, [&](const Line& line) {
+    const Parsed p = ParseLine(text, line);
+    if (p.kind == Kind::kKey && SameName(p.name, key)) value = std::string(p.value);
+    return !value && p.kind != Kind::kHeader;
+  });
+  return value;
 }
 
 std::string AppendSection(std::string_view text, std::string_view section, std::string_view key,
@@ -156,95 +164,113 @@ std::string InFileEncoding(std::string_view text, Change change) {
   return utf16::Wtf8ToLittleEndian(changed).append(utf16::OddTail(text));
 }
 
+// Names compared as the profile services match them: ASCII letters in either case.
+int CompareNames(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(Fold(a[i]));
+    const auto y = static_cast<unsigned char>(Fold(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 }  // namespace
 
 Index::Index(std::string text) : text_(AsUtf8(std::move(text))) {
   const std::string_view view = text_;
-  std::vector<Section> all;
-  const auto offset = [&](std::string_view part) {
-    return static_cast<size_t>(part.data() - view.data());
-  };
-  ForEachLine(view, [&](const Line& line) {
+  if (view.size() > UINT32_MAX) throw std::length_error("profile file too large");
+  ForEachLine(view, ContentStart(view), [&](const Line& line) {
     const Parsed p = ParseLine(view, line);
     if (p.kind == Kind::kHeader) {
-      all.push_back({Folded(p.name), keys_.size(), keys_.size()});
-    } else if (p.kind == Kind::kKey && !all.empty()) {
-      keys_.push_back({offset(p.name), p.name.size(), offset(p.value), p.value.size()});
-      all.back().end_key = keys_.size();
+      headers_.push_back({static_cast<uint32_t>(p.name.data() - view.data()),
+                          static_cast<uint32_t>(p.name.size())});
     }
+    return true;
   });
-  // Keep only the first copy of each name.
-  std::stable_sort(all.begin(), all.end(), [](const Section& a, const Section& b) {
-    return a.folded_name < b.folded_name;
+  // Sorted by name and then by place, so that the first copy of each name leads.
+  std::sort(headers_.begin(), headers_.end(), [&](const Header& a, const Header& b) {
+    const int order = CompareNames(NameOf(a), NameOf(b));
+    return order != 0 ? order < 0 : a.name_begin < b.name_begin;
   });
-  all.erase(std::unique(
-                all.begin(), all.end(),
-                [](const Section& a, const Section& b) { return a.folded_name == b.folded_name; }),
-            all.end());
-  sections_ = std::move(all);
+  headers_.erase(std::unique(headers_.begin(), headers_.end(),
+                             [&](const Header& a, const Header& b) {
+                               return CompareNames(NameOf(a), NameOf(b)) == 0;
+                             }),
+                 headers_.end());
+  headers_.shrink_to_fit();
+}
+
+std::string_view Index::NameOf(const Header& header) const {
+  return std::string_view(text_).substr(header.name_begin, header.name_size);
 }
 
 std::optional<std::string> Index::Read(std::string_view section, std::string_view key) const {
-  const std::string folded = Folded(section);
   const auto it = std::lower_bound(
-      sections_.begin(), sections_.end(), folded,
-      [](const Section& s, const std::string& name) { return s.folded_name < name; });
-  if (it == sections_.end() || it->folded_name != folded) return std::nullopt;
-  const std::string_view text = text_;
-  for (size_t i = it->first_key; i < it->end_key; ++i) {
-    const Key& k = keys_[i];
-    if (SameName(text.substr(k.name_begin, k.name_size), key)) {
-      return std::string(text.substr(k.value_begin, k.value_size));
-    }
-  }
-  return std::nullopt;
+      headers_.begin(), headers_.end(), section,
+      [&](const Header& h, std::string_view name) { return CompareNames(NameOf(h), name) < 0; });
+  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return std::nullopt;
+  return FindValue(text_, LineAt(text_, it->name_begin), key);
+}
+
+std::vector<std::string> Index::SectionNames() const {
+  std::vector<Header> in_file_order = headers_;
+  std::sort(in_file_order.begin(), in_file_order.end(),
+            [](const Header& a, const Header& b) { return a.name_begin < b.name_begin; });
+  std::vector<std::string> names;
+  for (const Header& h : in_file_order) names.emplace_back(NameOf(h));
+  return names;
 }
 
 std::optional<std::string> ReadString(std::string_view text, std::string_view section,
                                       std::string_view key) {
-  return Index(std::string(text)).Read(section, key);
+  const std::string utf8 = AsUtf8(std::string(text));
+  const std::optional<Line> header = FindHeader(utf8, section);
+  return header ? FindValue(utf8, *header, key) : std::nullopt;
 }
 
 namespace {
 
+// text with key set in the first copy of section; see WriteString.
 std::string WriteUtf8(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view value) {
-  const std::vector<Line> lines = SplitLines(text);
-  const size_t header = FindHeader(text, lines, section);
-  if (header == lines.size()) return AppendSection(text, section, key, value);
-
-  const Line* last_key = &lines[header];
-  for (size_t i = header + 1; i < lines.size(); ++i) {
-    const Parsed p = ParseLine(text, lines[i]);
-    if (p.kind == Kind::kHeader) break;
-    if (p.kind != Kind::kKey) continue;
+  const std::optional<Line> header = FindHeader(text, section);
+  if (!header) return AppendSection(text, section, key, value);
+  Line last_key = *header;
+  std::optional<Line> same_key;
+  ForEachLine(text, header->next, [&](const Line& line) {
+    const Parsed p = ParseLine(text, line);
+    if (p.kind == Kind::kHeader) return false;
+    if (p.kind != Kind::kKey) return true;
     if (SameName(p.name, key)) {
-      std::string out(text.substr(0, lines[i].begin));
-      out.append(p.name).append("=").append(value).append(text.substr(lines[i].end));
-      return out;
+      same_key = line;
+      return false;
     }
-    last_key = &lines[i];
+    last_key = line;
+    return true;
+  });
+  if (same_key) {
+    const Parsed p = ParseLine(text, *same_key);
+    std::string out(text.substr(0, same_key->begin));
+    out.append(p.name).append("=").append(value).append(text.substr(same_key->end));
+    return out;
   }
-  std::string out(text.substr(0, last_key->next));
-  if (last_key->next == last_key->end) out += kNewLine;  // the file's last line, unended
+  std::string out(text.substr(0, last_key.next));
+  if (last_key.next == last_key.end) out += kNewLine;  // the file's last line, unended
   out.append(key).append("=").append(value).append(kNewLine);
-  out.append(text.substr(last_key->next));
+  out.append(text.substr(last_key.next));
   return out;
 }
 
 std::string EraseUtf8(std::string_view text, std::string_view section) {
-  const std::vector<Line> lines = SplitLines(text);
-  std::string out;
-  size_t kept_from = 0;
-  for (size_t h = FindHeader(text, lines, section); h < lines.size();
-       h = FindHeader(text, lines, section, h + 1)) {
-    out.append(text.substr(kept_from, lines[h].begin - kept_from));
-    size_t end = h + 1;
-    while (end < lines.size() && ParseLine(text, lines[end]).kind != Kind::kHeader) ++end;
-    kept_from = end < lines.size() ? lines[end].begin : text.size();
-    h = end - 1;
-  }
-  out.append(text.substr(kept_from));
+  std::string out(text.substr(0, ContentStart(text)));
+  bool erasing = false;
+  ForEachLine(text, ContentStart(text), [&](const Line& line) {
+    const Parsed p = ParseLine(text, line);
+    if (p.kind == Kind::kHeader) erasing = SameName(p.name, section);
+    if (!erasing) out.append(text.substr(line.begin, line.next - line.begin));
+    return true;
+  });
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,27 +34,25 @@ std::string WriteString(std::string_view text, std::string_view section, std::st
 // text without every copy of section: each header and the lines up to the next one.
 std::string EraseSection(std::string_view text, std::string_view section);
 
-// One parse of a file, for many look-ups.
+// One parse of a file, for many look-ups. It keeps the text and the place of each
+// section's first header, so it costs little more memory than the file itself.
 class Index {
  public:
+  // Throws std::length_error for text beyond 4 GiB.
   explicit Index(std::string text);
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+  // The names of the sections, first copies only, in file order.
+  std::vector<std::string> SectionNames() const;
 
  private:
-  struct Key {  // offsets into text_
-    size_t name_begin = 0;
-    size_t name_size = 0;
-    size_t value_begin = 0;
-    size_t value_size = 0;
+  struct Header {  // the section name's place in text_
+    uint32_t name_begin = 0;
+    uint32_t name_size = 0;
   };
-  struct Section {
-    std::string folded_name;
-    size_t first_key = 0;  // its keys are keys_[first_key, end_key)
-    size_t end_key = 0;
-  };
+  std::string_view NameOf(const Header& header) const;
+
   std::string text_;
-  std::vector<Key> keys_;          // every key line under a header, in file order
-  std::vector<Section> sections_;  // first copies only, sorted by folded_name
+  std::vector<Header> headers_;  // first copies only, sorted by name
 };
 
 }  // namespace zelvo::profile

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/profile_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/mem_env.h"
 #include "platform/profile_file.h"
 #include "platform/utf16.h"

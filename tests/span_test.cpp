@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/windowless_form1.h"
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/mem_env.h"
 #include "support/form1_peek.h"
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "platform/exe_path.h"
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/locale_date_format.h"
 #include "platform/system_clock.h"
 #include "ui/Unit1.h"

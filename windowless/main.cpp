@@ -6,7 +6,7 @@
 
 #include "core/windowless_form1.h"
 #include "platform/exe_path.h"
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/locale_date_format.h"
 #include "platform/system_clock.h"
 

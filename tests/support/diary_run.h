@@ -4,7 +4,7 @@
 
 #include "core/windowless_form1.h"
 #include "platform/env.h"
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 
 namespace zelvo::testing {
 

@@ -15,7 +15,7 @@ struct TForm1Peek {
   int RangeEnd() const { return form.RangeEnd; }
   int32_t TodayBase() const { return form.TodayBase; }
   static int MonthLength(int month, int year) {
-    return TForm1::MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
+    return zelvo::MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
   }
 };
 

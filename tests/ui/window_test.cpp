@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 #include "ui/Unit1.h"

@@ -1,9 +1,10 @@
-#include "core/form1.h"
+#include "core/span.h"
 
 namespace zelvo {
 
-void TForm1::DeriveSpan() {
-  const TDate today = services_.Today.Today();
+Span DeriveSpan(const TDate& today) {
+  Span span;
+  auto& [Years, Months, Days, Offsets] = span;
   Years[1] = static_cast<uint16_t>(today.Year);
   Months[1] = static_cast<uint16_t>(today.Month);
   Days[1] = static_cast<uint16_t>(today.Day);
@@ -19,9 +20,10 @@ void TForm1::DeriveSpan() {
   }
   Offsets[2] = static_cast<int16_t>(Days[3]);
   Offsets[1] = static_cast<int16_t>(Days[3] + Days[2]);
+  return span;
 }
 
-uint16_t TForm1::MonthLength(uint16_t Month, uint16_t Year) {
+uint16_t MonthLength(uint16_t Month, uint16_t Year) {
   switch (Month) {
     case 2: {
       const bool leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;

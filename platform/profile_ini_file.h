@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ini_file.h"
 #include "platform/env.h"
@@ -11,9 +12,10 @@ namespace zelvo {
 
 // The diary's INI accessor over a profile file in an Env.
 //
-// The file is parsed at the first read and the parse serves every later read of this
-// accessor, so start-up's many look-ups cost one parse. The form opens an accessor
-// for each use, so no parse outlives it. Writes always start from the file as it is.
+// The file is read, under the save lock, at the first read, and that parse serves every
+// later read of this accessor, so start-up's many look-ups cost one read. The form opens
+// an accessor for each use, so no parse outlives it. Writes always start from the file
+// as it is at that moment.
 class ProfileIniFile final : public IniFile {
  public:
   ProfileIniFile(Env& env, std::string path) : env_(env), path_(std::move(path)) {}
@@ -22,14 +24,15 @@ class ProfileIniFile final : public IniFile {
                       int32_t default_value) override;
   void WriteInteger(const std::string& section, const std::string& key, int32_t value) override;
   void EraseSection(const std::string& section) override;
+  void Update(const std::function<void(IniFile&)>& edits) override;
 
   // A value's text, at most 1023 characters of it, as the profile services read it.
   std::optional<std::string> ReadString(const std::string& section, const std::string& key);
+  // The names of the file's sections, first copies only, in file order.
+  std::vector<std::string> SectionNames();
 
  private:
   const profile::Index& Current();
-  template <typename Change>
-  void Rewrite(Change change);
 
   Env& env_;
   std::string path_;

@@ -1,4 +1,4 @@
-#include "platform/ini_file.h"
+#include "platform/profile_ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST_F(IniFileTest, WritesCreateFileSectionAndKey) {
 
 TEST_F(IniFileTest, EraseSectionThatIsNotThereTouchesNothing) {
   ini_.EraseSection("2000/06/01");
-  EXPECT_FALSE(env_.Exists(kPath));  // no file is made for it
+  EXPECT_EQ(env_.ReadFile(kPath), std::nullopt);  // no file is made for it
   Store("[a]\nk=1\n");
   const int writes = env_.writes();
   ini_.EraseSection("b");

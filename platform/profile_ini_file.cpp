@@ -1,0 +1,98 @@
+#include "platform/profile_ini_file.h"
+
+#include "platform/ini_integer.h"
+
+namespace zelvo {
+namespace {
+
+constexpr size_t kMaxValueLength = 1023;
+
+std::optional<std::string> Truncated(std::optional<std::string> value) {
+  if (value && value->size() > kMaxValueLength) value->resize(kMaxValueLength);
+  return value;
+}
+
+int32_t IntegerOf(const std::optional<std::string>& text, int32_t default_value) {
+  return text ? ParseIniInteger(*text).value_or(default_value) : default_value;
+}
+
+// The edits of one update, made on the file's text in memory.
+class TextIniFile final : public IniFile {
+ public:
+  explicit TextIniFile(std::string text) : text_(std::move(text)) {}
+
+  int32_t ReadInteger(const std::string& section, const std::string& key,
+                      int32_t default_value) override {
+    return IntegerOf(Truncated(profile::ReadString(text_, section, key)), default_value);
+  }
+  void WriteInteger(const std::string& section, const std::string& key, int32_t value) override {
+    Change(profile::WriteString(text_, section, key, std::to_string(value)));
+  }
+  void EraseSection(const std::string& section) override {
+    Change(profile::EraseSection(text_, section));
+  }
+  void Update(const std::function<void(IniFile&)>& edits) override { edits(*this); }
+
+  const std::string& text() const { return text_; }
+  bool changed() const { return changed_; }
+
+ private:
+  void Change(std::string next) {
+    changed_ = changed_ || next != text_;
+    text_ = std::move(next);
+  }
+
+  std::string text_;
+  bool changed_ = false;
+};
+
+}  // namespace
+
+const profile::Index& ProfileIniFile::Current() {
+  if (parse_) return *parse_;
+  try {
+    const std::unique_ptr<FileLock> lock = env_.LockFile(path_);
+    parse_.emplace(env_.ReadFile(path_).value_or(std::string()));
+  } catch (const std::exception&) {  // the user sees the diary's message, not a library's
+    throw DiaryReadError(path_);
+  }
+  return *parse_;
+}
+
+std::optional<std::string> ProfileIniFile::ReadString(const std::string& section,
+                                                      const std::string& key) {
+  return Truncated(Current().Read(section, key));
+}
+
+std::vector<std::string> ProfileIniFile::SectionNames() { return Current().SectionNames(); }
+
+int32_t ProfileIniFile::ReadInteger(const std::string& section, const std::string& key,
+                                    int32_t default_value) {
+  return IntegerOf(ReadString(section, key), default_value);
+}
+
+void ProfileIniFile::Update(const std::function<void(IniFile&)>& edits) {
+  parse_.reset();
+  try {
+    const std::unique_ptr<FileLock> lock = env_.LockFile(path_);
+    // A file that is there but cannot be read is never replaced.
+    TextIniFile text(env_.ReadFile(path_).value_or(std::string()));
+    edits(text);
+    if (text.changed()) env_.ReplaceFile(path_, text.text());
+  } catch (const DiaryWriteError&) {
+    throw;
+  } catch (const std::exception&) {  // the user sees the diary's message, not a library's
+    throw DiaryWriteError(path_);
+  }
+}
+
+void ProfileIniFile::WriteInteger(const std::string& section, const std::string& key,
+                                  int32_t value) {
+  Update([&](IniFile& file) { file.WriteInteger(section, key, value); });
+}
+
+void ProfileIniFile::EraseSection(const std::string& section) {
+  Update([&](IniFile& file) { file.EraseSection(section); });
+}
+
+}  // namespace zelvo
