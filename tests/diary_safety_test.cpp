@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/profile_ini_file.h"
+#include "platform/file_replace.h"
 #include "platform/profile_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -153,8 +154,8 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (int n = 0;; ++n) {
-        const auto lock = PosixEnv().LockFile(path);
-        PosixEnv().ReplaceFile(path, n % 2 ? a : b);
+        const auto lock = LockAndRecover(PosixEnv(), path);
+        ReplaceContents(PosixEnv(), path, n % 2 ? a : b);
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
