@@ -23,9 +23,7 @@ bool IsPermissionError(const std::system_error& error) {
   throw std::system_error(code, std::generic_category(), what);
 }
 
-std::string BesidePath(const std::string& target) {
-  return target + std::string(kRollbackSuffix);
-}
+std::string BesidePath(const std::string& target) { return target + std::string(kRollbackSuffix); }
 
 // Named by the file's identity, so that every name of a linked file finds it.
 std::string InStatePath(Env& env, const FileInfo& info) {
@@ -140,8 +138,8 @@ void RewriteInPlace(Env& env, const std::string& target, const FileInfo& info,
                     std::string_view bytes) {
   std::optional<std::string> old_bytes = env.ReadFile(target);
   if (!old_bytes) Fail(ENOENT, "read " + target);
-  const RollbackCopy record{target, info.device, info.inode, bytes.size(), Checksum(bytes),
-                            std::move(*old_bytes)};
+  const RollbackCopy record{target,       info.device,     info.inode,
+                            bytes.size(), Checksum(bytes), std::move(*old_bytes)};
   const std::string copy = WriteRollbackCopy(env, target, info, EncodeRollback(record));
   try {
     Rewrite(env, target, bytes);
@@ -192,7 +190,8 @@ void Recover(Env& env, const std::string& target, const std::string& copy_path) 
     return;
   }
   const std::optional<std::string> now = env.ReadFile(target);
-  const bool complete = now && now->size() == copy->new_size && Checksum(*now) == copy->new_checksum;
+  const bool complete =
+      now && now->size() == copy->new_size && Checksum(*now) == copy->new_checksum;
   if (!complete) Rewrite(env, target, copy->old_bytes);
   env.RemoveFile(copy_path);
   SyncChangedDirectory(env, DirectoryOf(copy_path), target);

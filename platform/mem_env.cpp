@@ -122,7 +122,7 @@ void MemEnv::RemoveFile(const std::string& path) {
 void MemEnv::SyncDirectory(const std::string& dir) {
   for (auto it = synced_names_.begin(); it != synced_names_.end();) {
     it = DirectoryOf(it->first) == dir && names_.count(it->first) == 0 ? synced_names_.erase(it)
-                                                                         : std::next(it);
+                                                                       : std::next(it);
   }
   for (const auto& [name, inode] : names_) {
     if (DirectoryOf(name) == dir) synced_names_[name] = inode;
@@ -149,17 +149,17 @@ void MemEnv::Link(const std::string& existing, const std::string& name) {
   names_[name] = synced_names_[name] = Find(existing);
 }
 
-std::vector<std::string> MemEnv::Names() const {
+std::vector<std::string> MemEnv::FileNames() const {
   std::vector<std::string> names;
   for (const auto& [name, inode] : names_) names.push_back(name);
   return names;
 }
 
-void MemEnv::CutPower(PowerCut how, uint32_t seed) {
-  if (how == PowerCut::kAllLost) names_ = synced_names_;
+void MemEnv::CutPower(Names names, Writes writes, uint32_t seed) {
+  if (names == Names::kLost) names_ = synced_names_;
   std::mt19937 random(seed);
   for (const auto& [name, inode] : names_) {
-    if (how == PowerCut::kDataTorn && inode->data != inode->synced) {
+    if (writes == Writes::kTorn && inode->data != inode->synced) {
       // The new bytes up to a point, then what the disk held before.
       const size_t cut = random() % (inode->data.size() + 1);
       std::string torn = inode->data.substr(0, cut);

@@ -41,26 +41,29 @@ class MemEnv final : public Env {
   // A second name for a file, synced.
   void Link(const std::string& existing, const std::string& name);
   // Every file's name, sorted.
-  std::vector<std::string> Names() const;
+  std::vector<std::string> FileNames() const;
   const std::vector<std::string>& warnings() const { return warnings_; }
   int reads(const std::string& path) const;
   int writes() const { return writes_; }  // files created or rewritten
 
   // Faults.
   void SetReadOnly(bool read_only) { read_only_ = read_only; }  // every change fails
-  void SetUnreadable(const std::string& path) { unreadable_.insert(path); }
+  void SetUnreadable(const std::string& path, bool unreadable = true) {
+    unreadable ? (void)unreadable_.insert(path) : (void)unreadable_.erase(path);
+  }
   // New files in dir are refused, as in a folder the user cannot write.
   void SetReadOnlyDirectory(const std::string& dir) { read_only_dirs_.insert(dir); }
   // A new file cannot be given an old one's owner, as another user's file.
   void SetIdentityFixed(bool fixed) { identity_fixed_ = fixed; }
 
-  // What a power cut leaves of everything not synced.
-  enum class PowerCut {
-    kAllLost,    // writes and new, renamed or removed names since the last sync
-    kDataLost,   // writes; the names reached the disk
-    kDataTorn,   // as kDataLost, but some unsynced writes reached the disk, up to a point
+  // What a power cut leaves of what was not synced: of the names made, renamed or
+  // removed since their folder's last sync, and of the writes since their file's.
+  enum class Names { kLost, kKept };
+  enum class Writes {
+    kLost,
+    kTorn,  // the new bytes up to some point reached the disk
   };
-  void CutPower(PowerCut how, uint32_t seed);
+  void CutPower(Names names, Writes writes, uint32_t seed);
 
  private:
   struct Inode;

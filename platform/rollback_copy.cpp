@@ -53,10 +53,10 @@ std::string Unescaped(std::string_view text) {
 }
 
 std::string Header(const RollbackCopy& copy) {
-  return std::string(kMagic) + "path=" + Escaped(copy.path) + "\n" +
-         "device=" + Hex(copy.device) + "\n" + "inode=" + Hex(copy.inode) + "\n" +
-         "new-size=" + Hex(copy.new_size) + "\n" + "new-checksum=" + Hex(copy.new_checksum) +
-         "\n" + "old-size=" + Hex(copy.old_bytes.size()) + "\n";
+  return std::string(kMagic) + "path=" + Escaped(copy.path) + "\n" + "device=" + Hex(copy.device) +
+         "\n" + "inode=" + Hex(copy.inode) + "\n" + "new-size=" + Hex(copy.new_size) + "\n" +
+         "new-checksum=" + Hex(copy.new_checksum) + "\n" +
+         "old-size=" + Hex(copy.old_bytes.size()) + "\n";
 }
 
 uint64_t SealOf(std::string_view header, std::string_view old_bytes) {

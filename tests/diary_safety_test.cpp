@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/profile_ini_file.h"
 #include "platform/file_replace.h"
 #include "platform/profile_file.h"
+#include "platform/profile_ini_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile_ini_file.h"
 #include "platform/mem_env.h"
 #include "platform/profile_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/utf16.h"
 
 namespace zelvo {
