@@ -12,10 +12,10 @@
 namespace zelvo::testing {
 namespace {
 
-void DropPrivileges() {
+void DropPrivileges(const std::vector<gid_t>& groups) {
   const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-      ::setuid(nobody->pw_uid) != 0) {
+  if (nobody == nullptr || ::setgroups(groups.size(), groups.data()) != 0 ||
+      ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
     std::perror("drop privileges");
     ::_exit(126);
   }
@@ -33,12 +33,15 @@ int RunInChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunUnprivileged(const std::function<int()>& body) {
+int RunUnprivileged(const std::function<int()>& body, const std::vector<gid_t>& groups) {
   return RunInChild([&] {
-    if (::geteuid() == 0) DropPrivileges();
+    if (::geteuid() == 0) DropPrivileges(groups);
     return body();
   });
 }
+
+uid_t NobodyUid() { return ::getpwnam("nobody")->pw_uid; }
+gid_t NobodyGid() { return ::getpwnam("nobody")->pw_gid; }
 
 int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {
   // Readable and searchable by everyone, writable by nobody but root.
