@@ -53,7 +53,7 @@ TEST(PosixEnvTest, FailuresLeaveTheOldFileAndNoTemporary) {
   EXPECT_TRUE(std::filesystem::is_empty(dir / "adir"));
 }
 
-TEST(PosixEnvTest, ReadOnlyDirectoryFailsAndKeepsTheFile) {
+TEST(PosixEnvTest, AFolderAndAFileTheUserCannotWriteFailAndKeepTheFile) {
   TempDir dir;
   const std::string path = dir / "Zelvo.ini";
   WriteBytes(path, "old");

@@ -133,7 +133,7 @@ TEST(SaveTest, ValuesBeyondSixteenBitsSurvive) {
   }
 }
 
-TEST(SaveTest, ReadOnlyDirectoryRaisesTheErrorAndKeepsTheDiary) {
+TEST(SaveTest, AFolderAndAFileTheUserCannotWriteRaiseTheErrorAndKeepTheDiary) {
   TempDir dir;
   const std::string path = dir / "Zelvo.ini";
   WriteBytes(path, Fixture("feb2001_before.ini"));

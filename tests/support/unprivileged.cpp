@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace zelvo::testing {
@@ -44,12 +45,18 @@ uid_t NobodyUid() { return ::getpwnam("nobody")->pw_uid; }
 gid_t NobodyGid() { return ::getpwnam("nobody")->pw_gid; }
 
 int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {
-  // Readable and searchable by everyone, writable by nobody but root.
-  if (::chmod(dir.c_str(), ::geteuid() == 0 ? 0755 : 0555) != 0) {
-    throw std::runtime_error("chmod " + dir);
-  }
+  // Readable by everyone, writable by nobody but root: the folder and the files in it,
+  // since a writable file in a read-only folder is still saved, in place.
+  const auto set_modes = [&](mode_t dir_mode, mode_t file_mode) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.is_regular_file()) ::chmod(entry.path().c_str(), file_mode);
+    }
+    if (::chmod(dir.c_str(), dir_mode) != 0) throw std::runtime_error("chmod " + dir);
+  };
+  const bool root = ::geteuid() == 0;
+  set_modes(root ? 0755 : 0555, root ? 0644 : 0444);
   const int result = RunUnprivileged(body);
-  ::chmod(dir.c_str(), 0755);
+  set_modes(0755, 0644);
   return result;
 }
 

@@ -19,7 +19,7 @@ gid_t NobodyGid();
 // body in a child process as the current user; its result, or -1 when the child died.
 int RunInChild(const std::function<int()>& body);
 
-// RunUnprivileged with dir readable but not writable for the child.
+// RunUnprivileged with dir and its files readable but not writable for the child.
 int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body);
 
 }  // namespace zelvo::testing
