@@ -206,6 +206,14 @@ TEST(DiaryFaultTest, FailedSavesRaiseTheErrorAndKeepTheOldFile) {
          return path;
        },
        true},
+      {"a file the user can write but not read",
+       [&](const TempDir& dir) {
+         const std::string path = diary_in(dir);
+         ::chmod(dir.path().c_str(), 0777);
+         ::chmod(path.c_str(), 0222);  // a save must not replace what it could not read
+         return path;
+       },
+       true},
       {"a folder and a file the user cannot write",
        [&](const TempDir& dir) {
          const std::string path = diary_in(dir);
