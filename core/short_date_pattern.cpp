@@ -16,16 +16,16 @@ bool TokenAt(std::string_view pattern, size_t pos, std::string_view token) {
   return true;
 }
 
-}  // namespace
-
-std::vector<DatePatternPart> SplitDatePattern(const ShortDateFormat& format) {
+// Splits pattern into its parts; unless literal, "/" stands for separator and quotes
+// enclose text.
+std::vector<DatePatternPart> Split(std::string_view pattern, const std::string& separator,
+                                   bool literal) {
   using Part = DatePatternPart;
   static constexpr struct {
     std::string_view token;
     Part::Kind kind;
   } kTokens[] = {{"yyyy", Part::kYear4}, {"yy", Part::kYear2}, {"mm", Part::kMonth2},
                  {"m", Part::kMonth},    {"dd", Part::kDay2},  {"d", Part::kDay}};
-  const std::string_view pattern = format.Pattern;
   std::vector<Part> parts;
   size_t pos = 0;
   while (pos < pattern.size()) {
@@ -40,10 +40,10 @@ std::vector<DatePatternPart> SplitDatePattern(const ShortDateFormat& format) {
       }
     }
     if (matched) continue;
-    if (c == '/') {
-      parts.push_back({Part::kText, format.Separator});
+    if (!literal && c == '/') {
+      parts.push_back({Part::kText, separator});
       pos += 1;
-    } else if (c == '\'' || c == '"') {
+    } else if (!literal && (c == '\'' || c == '"')) {
       const size_t close = pattern.find(c, pos + 1);
       const size_t end = close == std::string_view::npos ? pattern.size() : close;
       parts.push_back({Part::kText, std::string(pattern.substr(pos + 1, end - pos - 1))});
@@ -54,6 +54,50 @@ std::vector<DatePatternPart> SplitDatePattern(const ShortDateFormat& format) {
     }
   }
   return parts;
+}
+
+}  // namespace
+
+std::vector<DatePatternPart> SplitDatePattern(const ShortDateFormat& format) {
+  return Split(format.Pattern, format.Separator, false);
+}
+
+std::vector<DatePatternPart> SplitLiteralDatePattern(std::string_view pattern) {
+  return Split(pattern, "", true);
+}
+
+std::string JoinDatePattern(const std::vector<DatePatternPart>& parts) {
+  using Part = DatePatternPart;
+  std::string pattern;
+  for (const Part& part : parts) {
+    switch (part.kind) {
+      case Part::kYear4:
+        pattern += "yyyy";
+        break;
+      case Part::kYear2:
+        pattern += "yy";
+        break;
+      case Part::kMonth2:
+        pattern += "mm";
+        break;
+      case Part::kMonth:
+        pattern += "m";
+        break;
+      case Part::kDay2:
+        pattern += "dd";
+        break;
+      case Part::kDay:
+        pattern += "d";
+        break;
+      case Part::kText:
+        // Quoted, a single quote in double quotes, so that nothing in it is read as a
+        // letter, a separator or a quote.
+        for (const char c : part.text)
+          pattern += c == '\'' ? "\"'\"" : "'" + std::string(1, c) + "'";
+        break;
+    }
+  }
+  return pattern;
 }
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/short_date.h"
@@ -16,5 +17,12 @@ struct DatePatternPart {
 };
 
 std::vector<DatePatternPart> SplitDatePattern(const ShortDateFormat& format);
+
+// The parts of a pattern that the user wrote out in full: only the date letters mean
+// anything, and every other character, "/" and quotes included, stands for itself.
+std::vector<DatePatternPart> SplitLiteralDatePattern(std::string_view pattern);
+
+// A pattern that splits into these parts again, whatever the separator.
+std::string JoinDatePattern(const std::vector<DatePatternPart>& parts);
 
 }  // namespace zelvo

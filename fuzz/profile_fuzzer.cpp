@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +42,8 @@ bool Holdable(std::string_view section, std::string_view key, std::string_view v
 
 // The text as the profile layer sees it.
 std::string View(const std::string& file) {
-  return utf16::HasLittleEndianMark(file) ? utf16::LittleEndianToWtf8(file) : file;
+  const auto order = utf16::MarkOf(file);
+  return order ? utf16::ToWtf8(file, *order) : file;
 }
 
 // Bytes that differ between before and after lie within one line of before.
@@ -106,6 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file(input);
   const std::string_view section = parts[0], key = parts[1], value = parts[2];
 
+  if (utf16::HasUtf32Mark(file)) {  // refused whole, never written in two encodings
+    for (const auto& refused : std::initializer_list<std::function<void()>>{
+             [&] { (void)ReadString(file, section, key); }, [&] { EraseSection(file, section); },
+             [&] { WriteString(file, section, key, "1"); }}) {
+      try {
+        refused();
+        Check(false);
+      } catch (const std::invalid_argument&) {
+      }
+    }
+    return 0;
+  }
   // The index that serves start-up's look-ups reads as one look-up does.
   Check(zelvo::profile::Index(file).Read(section, key) == ReadString(file, section, key));
   if (erase) {
@@ -124,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     after = WriteString(file, section, key, value);
   } catch (const std::invalid_argument&) {
     // Refused: the layout cannot hold it, or a UTF-16 file is given names that are no UTF-8.
-    Check(!Holdable(section, key, value) || utf16::HasLittleEndianMark(file));
+    Check(!Holdable(section, key, value) || utf16::MarkOf(file));
     return 0;
   }
   Check(Holdable(section, key, value));

@@ -160,17 +160,26 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
   return out;
 }
 
-// A UTF-16LE file is parsed and changed as UTF-8 and written back as UTF-16LE.
+// A UTF-32 file cannot be read here, and lines added to it in another encoding would
+// leave a file in two.
+void CheckEncoding(std::string_view text) {
+  if (utf16::HasUtf32Mark(text)) throw std::invalid_argument("profile file in UTF-32");
+}
+
+// A UTF-16 file is parsed and changed as UTF-8 and written back in its own byte order.
 std::string AsUtf8(std::string text) {
-  if (utf16::HasLittleEndianMark(text)) return utf16::LittleEndianToWtf8(text);
+  CheckEncoding(text);
+  if (const auto order = utf16::MarkOf(text)) return utf16::ToWtf8(text, *order);
   return text;
 }
 
 template <typename Change>
 std::string InFileEncoding(std::string_view text, Change change) {
-  if (!utf16::HasLittleEndianMark(text)) return change(text);
-  const std::string changed = change(utf16::LittleEndianToWtf8(text));
-  return utf16::Wtf8ToLittleEndian(changed).append(utf16::OddTail(text));
+  CheckEncoding(text);
+  const auto order = utf16::MarkOf(text);
+  if (!order) return change(text);
+  const std::string changed = change(utf16::ToWtf8(text, *order));
+  return utf16::FromWtf8(changed, *order).append(utf16::OddTail(text));
 }
 
 // Names compared as the profile services match them: ASCII letters in either case.
@@ -238,7 +247,8 @@ std::optional<std::string> ReadString(std::string_view text, std::string_view se
     const std::optional<Line> header = FindHeader(utf8, section);
     return header ? FindValue(utf8, *header, key) : std::nullopt;
   };
-  if (utf16::HasLittleEndianMark(text)) return read(utf16::LittleEndianToWtf8(text));
+  CheckEncoding(text);
+  if (const auto order = utf16::MarkOf(text)) return read(utf16::ToWtf8(text, *order));
   return read(text);
 }
 

@@ -15,8 +15,10 @@
 // in one matching pair of quotes loses the pair. Names match case-insensitively for
 // ASCII letters, byte for byte otherwise. The first copy of a section, and within it
 // of a key, wins. CRLF, LF and a lone CR each end a line; a leading UTF-8 byte-order
-// mark is skipped. A file that starts with the UTF-16LE byte-order mark is read as
-// UTF-16LE (names and values come back as UTF-8) and written back in UTF-16LE.
+// mark is skipped. A file that starts with a UTF-16 byte-order mark is read as UTF-16
+// in the mark's byte order (names and values come back as UTF-8) and written back in
+// it. A file that starts with a UTF-32 mark throws std::invalid_argument, for reading
+// and writing alike: it is never written in two encodings.
 //
 // Writing changes only what it must: every other byte stays as it was.
 namespace zelvo::profile {

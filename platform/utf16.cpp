@@ -23,9 +23,14 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void AppendUnit(std::string& out, char32_t unit) {
-  out += static_cast<char>(unit & 0xFF);
-  out += static_cast<char>(unit >> 8);
+void AppendUnit(std::string& out, char32_t unit, ByteOrder order) {
+  const auto low = static_cast<char>(unit & 0xFF);
+  const auto high = static_cast<char>(unit >> 8);
+  if (order == ByteOrder::kLittle) {
+    out += low, out += high;
+  } else {
+    out += high, out += low;
+  }
 }
 
 bool IsHigh(char32_t u) { return u >= 0xD800 && u < 0xDC00; }
@@ -33,17 +38,28 @@ bool IsLow(char32_t u) { return u >= 0xDC00 && u < 0xE000; }
 
 }  // namespace
 
-bool HasLittleEndianMark(std::string_view bytes) { return bytes.substr(0, 2) == "\xFF\xFE"; }
+bool HasUtf32Mark(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  return bytes.substr(0, 4) == "\xFF\xFE\0\0"sv || bytes.substr(0, 4) == "\0\0\xFE\xFF"sv;
+}
+
+std::optional<ByteOrder> MarkOf(std::string_view bytes) {
+  if (HasUtf32Mark(bytes)) return std::nullopt;
+  if (bytes.substr(0, 2) == "\xFF\xFE") return ByteOrder::kLittle;
+  if (bytes.substr(0, 2) == "\xFE\xFF") return ByteOrder::kBig;
+  return std::nullopt;
+}
 
 std::string_view OddTail(std::string_view bytes) { return bytes.substr(bytes.size() & ~size_t{1}); }
 
-std::string LittleEndianToWtf8(std::string_view bytes) {
+std::string ToWtf8(std::string_view bytes, ByteOrder order) {
   std::string out;
   out.reserve(bytes.size());
   const size_t units = bytes.size() / 2;
+  const size_t low = order == ByteOrder::kLittle ? 0 : 1;
   const auto unit = [&](size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                 static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[2 * i + low]) |
+                                 static_cast<unsigned char>(bytes[2 * i + 1 - low]) << 8);
   };
   for (size_t i = 0; i < units; ++i) {
     const char32_t u = unit(i);
@@ -57,7 +73,7 @@ std::string LittleEndianToWtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Wtf8ToLittleEndian(std::string_view text) {
+std::string FromWtf8(std::string_view text, ByteOrder order) {
   std::string out;
   out.reserve(text.size() * 2);
   for (size_t i = 0; i < text.size();) {
@@ -76,10 +92,10 @@ std::string Wtf8ToLittleEndian(std::string_view text) {
     }
     i += length;
     if (c >= 0x10000) {
-      AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10));
-      AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+      AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10), order);
+      AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), order);
     } else {
-      AppendUnit(out, c);
+      AppendUnit(out, c, order);
     }
   }
   return out;

@@ -30,7 +30,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(text.find(from), from.size(), to);
 }
 
-std::string Utf16(const std::string& utf8) { return utf16::Wtf8ToLittleEndian(utf8); }
+std::string Utf16(const std::string& utf8, utf16::ByteOrder order = utf16::ByteOrder::kLittle) {
+  return utf16::FromWtf8(utf8, order);
+}
 
 TEST(HostileDiaryTest, ReadsAreDefinedAndWritesChangeOneLine) {
   std::string fifty_megabytes = "[s]\r\nk=5\r\n";
@@ -43,6 +45,11 @@ TEST(HostileDiaryTest, ReadsAreDefinedAndWritesChangeOneLine) {
       Utf16("\uFEFF[s]\r\nk=1\r\n; ノート\r\n") + "\x00\xD8"s + Utf16("=x\r\n") + "\x41"s;
   const std::string utf16_after =
       Utf16("\uFEFF[s]\r\nk=2\r\n; ノート\r\n") + "\x00\xD8"s + Utf16("=x\r\n") + "\x41"s;
+  constexpr auto kBig = utf16::ByteOrder::kBig;
+  const std::string utf16be_before =
+      Utf16("\uFEFF[月]\r\nk=1\r\n", kBig) + "\xD8\x00"s + Utf16("=x\r\n", kBig) + "\x41"s;
+  const std::string utf16be_after =
+      Utf16("\uFEFF[月]\r\nk=2\r\n", kBig) + "\xD8\x00"s + Utf16("=x\r\n", kBig) + "\x41"s;
 
   const HostileCase cases[] = {
       {"NUL bytes", "[s]\r\na=1\0x\r\nk=5\r\n; \0 note\r\n"s, "s", "a", "1\0x"s, "k", "6",
@@ -58,6 +65,9 @@ TEST(HostileDiaryTest, ReadsAreDefinedAndWritesChangeOneLine) {
       {"UTF-16LE", utf16_before, "s", "k", "1", "k", "2", utf16_after},
       {"UTF-16LE, new key", Utf16("\uFEFF[s]\r\nk=1\r\n"), "s", "k", "1", "n", "2",
        Utf16("\uFEFF[s]\r\nk=1\r\nn=2\r\n")},
+      {"UTF-16BE", utf16be_before, "月", "k", "1", "k", "2", utf16be_after},
+      {"UTF-16BE, new section", Utf16("\uFEFF[s]\r\nk=1\r\n", kBig), "t", "k", std::nullopt, "k",
+       "2", Utf16("\uFEFF[s]\r\nk=1\r\n[t]\r\nk=2\r\n", kBig)},
       {"Shift-JIS", "[\x93\xfa\x96\x7b]\r\n\x83\x4c=\x83\x5c\r\n", "\x93\xfa\x96\x7b", "\x83\x4c",
        "\x83\x5c", "\x83\x4c", "\x82\xa0", "[\x93\xfa\x96\x7b]\r\n\x83\x4c=\x82\xa0\r\n"},
       {"key before any section", "k=0\r\n[s]\r\nk=1\r\n", "s", "k", "1", "k", "2",
@@ -84,6 +94,21 @@ TEST(HostileDiaryTest, ASectionWithoutItsBracketIsNoSection) {
             "[s]\r\n[t\r\nk=1\r\n[t]\r\nk=2\r\n");
 }
 
+// No profile service reads UTF-32, and 8-bit or UTF-16 lines added to it would leave a
+// file in two encodings.
+TEST(HostileDiaryTest, AUtf32DiaryIsRefusedForReadingAndWriting) {
+  for (const std::string& mark : {"\xFF\xFE\0\0"s, "\0\0\xFE\xFF"s}) {
+    MemEnv env;
+    const std::string bytes = mark + "[\0\0\0s\0\0\0]\0\0\0"s;
+    env.PutFile("/d/Zelvo.ini", bytes);
+    ProfileIniFile ini(env, "/d/Zelvo.ini");
+    EXPECT_THROW(ini.ReadInteger("s", "k", 0), DiaryReadError);
+    EXPECT_THROW(ini.WriteInteger("s", "k", 1), DiaryWriteError);
+    EXPECT_THROW(ini.EraseSection("s"), DiaryWriteError);
+    EXPECT_EQ(env.ReadFile("/d/Zelvo.ini"), bytes);
+  }
+}
+
 TEST(HostileDiaryTest, TheAccessorReadsTheFirst1023CharactersOfALongValue) {
   MemEnv env;
   env.PutFile("/d/Zelvo.ini", "[s]\r\nv=" + std::string(1500, '9') + "\r\n");
@@ -95,9 +120,10 @@ TEST(HostileDiaryTest, TheAccessorReadsTheFirst1023CharactersOfALongValue) {
 TEST(HostileDiaryTest, UnpairedSurrogatesAndOddBytesRoundTrip) {
   const std::string raw = "\xFF\xFE\x00\xDC\x3D\xD8\x00\xDE\x00\xD8"s + "\x7A";
   EXPECT_EQ(
-      utf16::Wtf8ToLittleEndian(utf16::LittleEndianToWtf8(raw)) + std::string(utf16::OddTail(raw)),
+      utf16::FromWtf8(utf16::ToWtf8(raw, utf16::ByteOrder::kLittle), utf16::ByteOrder::kLittle) +
+          std::string(utf16::OddTail(raw)),
       raw);
-  EXPECT_THROW(utf16::Wtf8ToLittleEndian("\xFF"), std::invalid_argument);
+  EXPECT_THROW(utf16::FromWtf8("\xFF", utf16::ByteOrder::kBig), std::invalid_argument);
 }
 
 }  // namespace
