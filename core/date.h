@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 namespace zelvo {
 
 // A calendar date in the proleptic Gregorian calendar.
@@ -8,7 +10,8 @@ struct TDate {
   int Month = 0;  // 1..12
   int Day = 0;    // 1..31
 
-  friend bool operator==(const TDate&, const TDate&) = default;
+  // Field by field, which is calendar order.
+  friend auto operator<=>(const TDate&, const TDate&) = default;
 };
 
 // Source of today's local date. The form asks it once, at start-up; tests hand in a
