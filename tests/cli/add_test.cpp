@@ -18,14 +18,10 @@ using testing::kDiary;
 using testing::kSaved;
 using testing::kToday;
 using testing::ReadBytes;
+using testing::Replaced;
 using testing::RunCli;
 using testing::TempDir;
 using testing::WriteBytes;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
 
 TEST(AddTest, LeavesTheBytesTheWindowsOkLeaves) {
   const struct {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/date.h"
 
 namespace zelvo::testing {
@@ -17,5 +19,10 @@ inline constexpr char kSaved[] =
     "[2026/10/01]\r\n10=100\r\n"
     "[2026/11/01]\r\n30=7\r\n"
     "[2026/12/01]\r\n01=1\r\n18=20\r\n";
+
+// text with its first from replaced by to; from must be there.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
 
 }  // namespace zelvo::testing

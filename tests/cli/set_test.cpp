@@ -13,13 +13,10 @@ using testing::kDiary;
 using testing::kSaved;
 using testing::kToday;
 using testing::ReadBytes;
+using testing::Replaced;
 using testing::RunCli;
 using testing::TempDir;
 using testing::WriteBytes;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  return text.replace(text.find(from), from.size(), to);
-}
 
 TEST(SetTest, SetsTheDayWhateverItHeld) {
   const struct {
