@@ -1,14 +1,19 @@
-// Start-up's reading of the diary, and the form's arithmetic.
+// Start-up's reading of the diary, saves on both routes, the memory a read takes, and
+// the form's arithmetic.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/day_total.h"
 #include "core/windowless_form1.h"
-#include "platform/profile_ini_file.h"
 #include "platform/profile_file.h"
+#include "platform/profile_ini_file.h"
 
 namespace zelvo {
 namespace {
@@ -39,11 +44,10 @@ class DiaryFile {
     path_ = dir_ + "/Zelvo.ini";
     std::ofstream(path_, std::ios::binary) << Diary(sections);
   }
-  ~DiaryFile() {
-    ::unlink(path_.c_str());
-    ::rmdir(dir_.c_str());
-  }
+  ~DiaryFile() { std::filesystem::remove_all(dir_); }
   const std::string& path() const { return path_; }
+  // A second name makes every save rewrite the file in place.
+  void Link() { std::filesystem::create_hard_link(path_, dir_ + "/Second.ini"); }
 
  private:
   std::string dir_;
@@ -102,6 +106,74 @@ void BM_Recalculate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Recalculate);
+
+// OK's save, durable on disk: today's key and the erase in one replacement, by renaming
+// a new file over the old one or (range(1) = 1) by rewriting it in place.
+void BM_Save(benchmark::State& state) {
+  DiaryFile file(static_cast<int>(state.range(0)));
+  if (state.range(1) == 1) file.Link();
+  ProfileIniFile diary(PosixEnv(), file.path());
+  int minutes = 0;
+  for (auto _ : state) {
+    SaveDayTotal(
+        diary, "2026/12/01", "18", [&](int32_t) { return ++minutes; }, "2026/09/01");
+  }
+  state.SetLabel(state.range(1) == 1 ? "in place" : "rename");
+}
+BENCHMARK(BM_Save)
+    ->ArgsProduct({{4, 10000}, {0, 1}})
+    ->ArgNames({"sections", "in_place"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Peak memory of start-up's read of a 50 MB diary, as a multiple of the file's size,
+// measured in a child process of its own. range(0) = 1: months of 31 days; 0: long
+// comment lines.
+void BM_PeakMemoryOfA50MBRead(benchmark::State& state) {
+  const std::string dir = std::filesystem::temp_directory_path() / "zelvo-bench-memory";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/Zelvo.ini";
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string comment = "; " + std::string(1000, 'x') + "\r\n";
+    for (int i = 0; out.tellp() < 50'000'000; ++i) {
+      if (state.range(0) == 1) {
+        out << "[" << 100000 + i << "/01/01]\r\n";
+        for (int d = 1; d <= 31; ++d)
+          out << std::to_string(d + 100).substr(1) << "=" << d * 7 << "\r\n";
+      } else {
+        out << (i == 0 ? "[2026/12/01]\r\n18=20\r\n" : comment);
+      }
+    }
+  }
+  const double size = static_cast<double>(std::filesystem::file_size(path));
+  double ratio = 0;
+  for (auto _ : state) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) state.SkipWithError("pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      rusage before{};
+      ::getrusage(RUSAGE_SELF, &before);
+      ProfileIniFile diary(PosixEnv(), path);
+      benchmark::DoNotOptimize(diary.ReadInteger("2026/12/01", "18", 0));
+      rusage after{};
+      ::getrusage(RUSAGE_SELF, &after);
+      const long grown_kb = after.ru_maxrss - before.ru_maxrss;
+      ::_exit(::write(pipe_fds[1], &grown_kb, sizeof grown_kb) == sizeof grown_kb ? 0 : 1);
+    }
+    long grown_kb = 0;
+    if (::read(pipe_fds[0], &grown_kb, sizeof grown_kb) != sizeof grown_kb)
+      state.SkipWithError("read");
+    ::waitpid(child, nullptr, 0);
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+    ratio = static_cast<double>(grown_kb) * 1024 / size;
+  }
+  state.counters["peak_x_file_size"] = ratio;
+  state.SetLabel(state.range(0) == 1 ? "months of 31 days" : "long comment lines");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PeakMemoryOfA50MBRead)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zelvo

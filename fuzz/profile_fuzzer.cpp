@@ -1,6 +1,7 @@
 // Arbitrary bytes as a profile file and as the section, key and value of a write or an
 // erase. Beyond not crashing, every change must stay within the one line it has to
-// touch, and whatever the layout can hold must read back as written.
+// touch, whatever the layout can hold must read back as written, and the index of a
+// file must read as a single look-up does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -105,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file(input);
   const std::string_view section = parts[0], key = parts[1], value = parts[2];
 
-  (void)ReadString(file, section, key);
+  // The index that serves start-up's look-ups reads as one look-up does.
+  Check(zelvo::profile::Index(file).Read(section, key) == ReadString(file, section, key));
   if (erase) {
     std::string after;
     try {

@@ -1,24 +1,35 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "platform/env.h"
+#include "platform/file_path.h"
 
-// Written by hand rather than with QSaveFile: that one does not sync the directory
-// after the rename, so a power cut could still bring back the old file.
+// Written by hand rather than with QSaveFile: that one does not sync the directory after
+// the rename, so a power cut could still bring back the old file, and it cannot rewrite
+// a file in place.
 namespace zelvo {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::system_error(errno, std::generic_category(), what);
+}
+
+[[noreturn]] void Fail(int code, const std::string& what) {
+  errno = code;
+  Fail(what);
 }
 
 // Closes the descriptor when the scope ends.
@@ -31,7 +42,6 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  // Closing reports the last write errors of some file systems, so it is checked.
   void Close(const std::string& what) {
     const int fd = fd_;
     fd_ = -1;
@@ -45,56 +55,87 @@ class Fd {
 // Only a regular file of a sane size is read: a FIFO or device could block or never
 // end, and a huge sparse file would exhaust memory.
 void CheckReadable(const std::string& path, const struct stat& st) {
-  if (!S_ISREG(st.st_mode)) {
-    errno = EINVAL;
-    Fail(path + " is not a regular file");
-  }
-  if (st.st_size > Env::kMaxFileSize) {
-    errno = EFBIG;
-    Fail(path + " is too large");
-  }
+  if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
+  if (st.st_size > Env::kMaxFileSize) Fail(EFBIG, path + " is too large");
 }
 
-// The file a write must replace: the path itself, or for a symbolic link its final
-// target, so that the link stays a link. A dangling link is an error, not a new file.
-std::string WriteTarget(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return path;
-    Fail("lstat " + path);
-  }
-  if (!S_ISLNK(st.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) Fail("resolve " + path);
-  return resolved;
-}
+class PosixWritableFile final : public WritableFile {
+ public:
+  PosixWritableFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
 
-std::string DirectoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-constexpr char kTemporaryInfix[] = ".tmp.";
-
-std::string TemporaryName(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  return target + kTemporaryInfix + std::to_string(::getpid()) + "." + std::to_string(counter++);
-}
-
-// Temporaries are made only under the lock, so any found while holding it were left by
-// a save that crashed.
-void RemoveStaleTemporaries(const std::string& target) {
-  const std::string dir = DirectoryOf(target);
-  const std::string prefix = target.substr(target.rfind('/') + 1) + kTemporaryInfix;
-  DIR* stream = ::opendir(dir.c_str());
-  if (stream == nullptr) return;
-  while (const dirent* entry = ::readdir(stream)) {
-    if (std::string_view(entry->d_name).substr(0, prefix.size()) == prefix) {
-      ::unlinkat(::dirfd(stream), entry->d_name, 0);
+  void Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_.get(), bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail("write " + path_);
+      }
+      bytes.remove_prefix(static_cast<size_t>(n));
+      written_ += n;
     }
   }
-  ::closedir(stream);
+  void Truncate() override {
+    if (::ftruncate(fd_.get(), written_) != 0) Fail("truncate " + path_);
+  }
+  void Sync() override {
+    if (::fsync(fd_.get()) != 0) Fail("fsync " + path_);
+  }
+  void Close() override { fd_.Close("close " + path_); }
+
+  int fd() const { return fd_.get(); }
+
+ private:
+  Fd fd_;
+  std::string path_;
+  off_t written_ = 0;
+};
+
+// The names list() writes, as listxattr(2) and flistxattr(2) do.
+template <typename List>
+std::vector<std::string> XattrNames(List list, const std::string& what) {
+  for (;;) {
+    const ssize_t size = list(nullptr, 0);
+    if (size < 0) {
+      if (errno == ENOTSUP) return {};
+      Fail("list attributes of " + what);
+    }
+    std::string names(static_cast<size_t>(size), '\0');
+    const ssize_t got = list(names.data(), names.size());
+    if (got < 0 && errno == ERANGE) continue;  // grew in between
+    if (got < 0) Fail("list attributes of " + what);
+    std::vector<std::string> out;
+    for (size_t at = 0; at < static_cast<size_t>(got);) {
+      out.emplace_back(names.c_str() + at);
+      at += out.back().size() + 1;
+    }
+    return out;
+  }
+}
+
+// The attributes of from onto the open file: every one from holds, and none else, so
+// that a default ACL the folder hands new files does not stay on it.
+bool CopyAttributes(const std::string& from, int to) {
+  const std::vector<std::string> names = XattrNames(
+      [&](char* list, size_t size) { return ::listxattr(from.c_str(), list, size); }, from);
+  const std::vector<std::string> inherited = XattrNames(
+      [&](char* list, size_t size) { return ::flistxattr(to, list, size); }, "a new file");
+  for (const std::string& name : inherited) {
+    if (std::find(names.begin(), names.end(), name) == names.end() &&
+        ::fremovexattr(to, name.c_str()) != 0) {
+      return false;
+    }
+  }
+  for (const std::string& name : names) {
+    const ssize_t size = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+    if (size < 0) return false;  // one it cannot read would be lost
+    std::string value(static_cast<size_t>(size), '\0');
+    const ssize_t got = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+    if (got < 0) return false;
+    if (::fsetxattr(to, name.c_str(), value.data(), static_cast<size_t>(got), 0) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The lock is on the diary's directory itself: it outlives every rename of the files
@@ -102,11 +143,17 @@ void RemoveStaleTemporaries(const std::string& target) {
 // (QLockFile would leave a lock file behind and judge a dead holder by its process id.)
 class DirectoryLock final : public FileLock {
  public:
-  explicit DirectoryLock(const std::string& dir)
+  DirectoryLock(const std::string& dir, std::chrono::milliseconds wait)
       : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_.get() < 0) Fail("open " + dir);
-    while (::flock(fd_.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) Fail("lock " + dir);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::chrono::milliseconds pause{1};
+    while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) Fail("lock " + dir);
+      if (std::chrono::steady_clock::now() >= deadline) Fail(ETIMEDOUT, "lock " + dir);
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds{50});
     }
   }
 
@@ -114,55 +161,12 @@ class DirectoryLock final : public FileLock {
   Fd fd_;
 };
 
-void WriteAll(int fd, std::string_view bytes, const std::string& what) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(what);
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
-void SyncDirectory(const std::string& dir) {
-  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) Fail("open " + dir);
-  if (::fsync(fd.get()) != 0) Fail("fsync " + dir);
-  fd.Close("close " + dir);
-}
-
-// Writes the new contents beside the target under a fresh name, with the old file's
-// permission bits, and renames it over the target.
-void WriteAndRename(const std::string& target, std::string_view bytes) {
-  struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
-  if (!existed && errno != ENOENT) Fail("stat " + target);
-  if (existed && !S_ISREG(old.st_mode)) {
-    errno = EISDIR;
-    Fail(target + " is not a regular file");
-  }
-  // Renaming would replace a read-only file too; refuse as writing into it would.
-  if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    Fail(target + " is read-only");
-  }
-  const std::string temp = TemporaryName(target);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0) Fail("create " + temp);
-  try {
-    if (existed && ::fchmod(fd.get(), old.st_mode & 07777) != 0) Fail("chmod " + temp);
-    WriteAll(fd.get(), bytes, "write " + temp);
-    if (::fsync(fd.get()) != 0) Fail("fsync " + temp);
-    fd.Close("close " + temp);
-    if (::rename(temp.c_str(), target.c_str()) != 0) Fail("rename " + temp);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
-}
+class NoLock final : public FileLock {};
 
 class PosixEnvImpl final : public Env {
  public:
+  explicit PosixEnvImpl(std::chrono::milliseconds lock_wait) : lock_wait_(lock_wait) {}
+
   std::optional<std::string> ReadFile(const std::string& path) override {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -186,35 +190,151 @@ class PosixEnvImpl final : public Env {
         Fail("read " + path);
       }
       contents.append(buffer, static_cast<size_t>(n));
-      if (static_cast<int64_t>(contents.size()) > kMaxFileSize) {
-        errno = EFBIG;
-        Fail(path + " grew too large");
-      }
+      if (static_cast<int64_t>(contents.size()) > kMaxFileSize) Fail(EFBIG, path + " grew");
     }
     return contents;
   }
 
-  void ReplaceFile(const std::string& path, std::string_view bytes) override {
-    const std::string target = WriteTarget(path);
-    WriteAndRename(target, bytes);
-    // Once renamed the new file is in place; a failed directory sync is still reported,
-    // because the change is not yet safe from a power cut.
-    SyncDirectory(DirectoryOf(target));
+  std::optional<FileInfo> Stat(const std::string& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return std::nullopt;
+      Fail("stat " + path);
+    }
+    FileInfo info;
+    info.device = st.st_dev;
+    info.inode = st.st_ino;
+    info.mode = st.st_mode & 07777u;
+    info.links = static_cast<uint32_t>(st.st_nlink);
+    info.owner = st.st_uid;
+    info.group = st.st_gid;
+    info.size = st.st_size;
+    info.regular = S_ISREG(st.st_mode);
+    return info;
+  }
+
+  std::string ResolveLinks(const std::string& path) override {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return path;
+      Fail("lstat " + path);
+    }
+    if (!S_ISLNK(st.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) Fail("resolve " + path);
+    return resolved;
+  }
+
+  bool CanWrite(const std::string& path) override {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  }
+
+  std::vector<std::string> ListDirectory(const std::string& dir) override {
+    DIR* stream = ::opendir(dir.c_str());
+    if (stream == nullptr) Fail("list " + dir);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(stream)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(stream);
+    return names;
+  }
+
+  std::unique_ptr<WritableFile> CreateFile(const std::string& path) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) Fail("create " + path);
+    return std::make_unique<PosixWritableFile>(fd, path);
+  }
+
+  std::unique_ptr<WritableFile> RewriteFile(const std::string& path) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) Fail("open " + path);
+    auto file = std::make_unique<PosixWritableFile>(fd, path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) Fail("stat " + path);
+    if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
+    return file;
+  }
+
+  void RenameFile(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename " + from);
+  }
+
+  void RemoveFile(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0) Fail("remove " + path);
+  }
+
+  void SyncDirectory(const std::string& dir) override {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) Fail("open " + dir);
+    if (::fsync(fd.get()) != 0) Fail("fsync " + dir);
+    fd.Close("close " + dir);
+  }
+
+  bool CopyIdentity(const std::string& from, WritableFile& to) override {
+    const int fd = dynamic_cast<PosixWritableFile&>(to).fd();
+    struct stat old {};
+    struct stat now {};
+    if (::stat(from.c_str(), &old) != 0 || ::fstat(fd, &now) != 0) Fail("stat " + from);
+    // Owner first: changing it clears the set-id bits, which chmod then puts back.
+    if ((old.st_uid != now.st_uid || old.st_gid != now.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      return false;
+    }
+    if (!CopyAttributes(from, fd)) return false;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+  }
+
+  void CreateDirectories(const std::string& dir) override {
+    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
+      const std::string part = dir.substr(0, slash);
+      if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) Fail("create " + part);
+      if (slash == std::string::npos) return;
+    }
+  }
+
+  std::string StateDirectory() override {
+    // A relative XDG_STATE_HOME is to be ignored.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') return std::string(state) + "/zelvo";
+    return HomeDirectory() + "/.local/state/zelvo";
   }
 
   std::unique_ptr<FileLock> LockFile(const std::string& path) override {
-    const std::string target = WriteTarget(path);
-    auto lock = std::make_unique<DirectoryLock>(DirectoryOf(target));
-    RemoveStaleTemporaries(target);
-    return lock;
+    const std::string dir = DirectoryOf(ResolveLinks(path));
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 && errno == ENOENT) {
+      return std::make_unique<NoLock>();  // nothing there to guard; a save fails anyway
+    }
+    return std::make_unique<DirectoryLock>(dir, lock_wait_);
   }
+
+  void Warn(const std::string& message) override {
+    std::fprintf(stderr, "Zelvo: %s\n", message.c_str());
+  }
+
+ private:
+  static std::string HomeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    const passwd* user = ::getpwuid(::getuid());
+    if (user == nullptr || user->pw_dir == nullptr) Fail(ENOENT, "home directory");
+    return user->pw_dir;
+  }
+
+  std::chrono::milliseconds lock_wait_;
 };
 
 }  // namespace
 
 Env& PosixEnv() {
-  static PosixEnvImpl env;
+  static PosixEnvImpl env(kLockWait);
   return env;
+}
+
+std::unique_ptr<Env> NewPosixEnv(std::chrono::milliseconds lock_wait) {
+  return std::make_unique<PosixEnvImpl>(lock_wait);
 }
 
 }  // namespace zelvo

@@ -120,9 +120,17 @@ void CheckWritable(std::string_view section, std::string_view key, std::string_v
 }
 
 // The first header line of section, if any.
+// A quick look before the full parse: most lines of a diary are key lines.
+bool MayBeHeader(std::string_view text, const Line& line) {
+  size_t at = line.begin;
+  while (at < line.end && IsBlank(text[at])) ++at;
+  return at < line.end && text[at] == '[';
+}
+
 std::optional<Line> FindHeader(std::string_view text, std::string_view section) {
   std::optional<Line> found;
   ForEachLine(text, ContentStart(text), [&](const Line& line) {
+    if (!MayBeHeader(text, line)) return true;
     const Parsed p = ParseLine(text, line);
     if (p.kind == Kind::kHeader && SameName(p.name, section)) found = line;
     return !found;
@@ -154,7 +162,8 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
 
 // A UTF-16LE file is parsed and changed as UTF-8 and written back as UTF-16LE.
 std::string AsUtf8(std::string text) {
-  return utf16::HasLittleEndianMark(text) ? utf16::LittleEndianToWtf8(text) : text;
+  if (utf16::HasLittleEndianMark(text)) return utf16::LittleEndianToWtf8(text);
+  return text;
 }
 
 template <typename Change>
@@ -181,6 +190,7 @@ Index::Index(std::string text) : text_(AsUtf8(std::move(text))) {
   const std::string_view view = text_;
   if (view.size() > UINT32_MAX) throw std::length_error("profile file too large");
   ForEachLine(view, ContentStart(view), [&](const Line& line) {
+    if (!MayBeHeader(view, line)) return true;
     const Parsed p = ParseLine(view, line);
     if (p.kind == Kind::kHeader) {
       headers_.push_back({static_cast<uint32_t>(p.name.data() - view.data()),
@@ -224,9 +234,12 @@ std::vector<std::string> Index::SectionNames() const {
 
 std::optional<std::string> ReadString(std::string_view text, std::string_view section,
                                       std::string_view key) {
-  const std::string utf8 = AsUtf8(std::string(text));
-  const std::optional<Line> header = FindHeader(utf8, section);
-  return header ? FindValue(utf8, *header, key) : std::nullopt;
+  const auto read = [&](std::string_view utf8) -> std::optional<std::string> {
+    const std::optional<Line> header = FindHeader(utf8, section);
+    return header ? FindValue(utf8, *header, key) : std::nullopt;
+  };
+  if (utf16::HasLittleEndianMark(text)) return read(utf16::LittleEndianToWtf8(text));
+  return read(text);
 }
 
 namespace {
@@ -263,14 +276,20 @@ std::string WriteUtf8(std::string_view text, std::string_view section, std::stri
 }
 
 std::string EraseUtf8(std::string_view text, std::string_view section) {
-  std::string out(text.substr(0, ContentStart(text)));
+  std::string out;
+  size_t kept_from = 0;  // the start of the lines kept since the last erased run
   bool erasing = false;
   ForEachLine(text, ContentStart(text), [&](const Line& line) {
+    if (!MayBeHeader(text, line)) return true;
     const Parsed p = ParseLine(text, line);
-    if (p.kind == Kind::kHeader) erasing = SameName(p.name, section);
-    if (!erasing) out.append(text.substr(line.begin, line.next - line.begin));
+    if (p.kind != Kind::kHeader) return true;
+    const bool erase = SameName(p.name, section);
+    if (erase && !erasing) out.append(text.substr(kept_from, line.begin - kept_from));
+    if (!erase && erasing) kept_from = line.begin;
+    erasing = erase;
     return true;
   });
+  if (!erasing) out.append(text.substr(kept_from));
   return out;
 }
 

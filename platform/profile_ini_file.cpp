@@ -1,5 +1,6 @@
 #include "platform/profile_ini_file.h"
 
+#include "platform/file_replace.h"
 #include "platform/ini_integer.h"
 
 namespace zelvo {
@@ -51,7 +52,7 @@ class TextIniFile final : public IniFile {
 const profile::Index& ProfileIniFile::Current() {
   if (parse_) return *parse_;
   try {
-    const std::unique_ptr<FileLock> lock = env_.LockFile(path_);
+    const std::unique_ptr<FileLock> lock = LockAndRecover(env_, path_);
     parse_.emplace(env_.ReadFile(path_).value_or(std::string()));
   } catch (const std::exception&) {  // the user sees the diary's message, not a library's
     throw DiaryReadError(path_);
@@ -74,11 +75,11 @@ int32_t ProfileIniFile::ReadInteger(const std::string& section, const std::strin
 void ProfileIniFile::Update(const std::function<void(IniFile&)>& edits) {
   parse_.reset();
   try {
-    const std::unique_ptr<FileLock> lock = env_.LockFile(path_);
+    const std::unique_ptr<FileLock> lock = LockAndRecover(env_, path_);
     // A file that is there but cannot be read is never replaced.
     TextIniFile text(env_.ReadFile(path_).value_or(std::string()));
     edits(text);
-    if (text.changed()) env_.ReplaceFile(path_, text.text());
+    if (text.changed()) ReplaceContents(env_, path_, text.text());
   } catch (const DiaryWriteError&) {
     throw;
   } catch (const std::exception&) {  // the user sees the diary's message, not a library's

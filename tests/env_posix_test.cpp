@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/env.h"
+#include "platform/file_replace.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
@@ -22,7 +22,7 @@ TEST(PosixEnvTest, ReplaceKeepsPermissionBits) {
   const std::string path = dir / "Zelvo.ini";
   WriteBytes(path, "old");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  PosixEnv().ReplaceFile(path, "new");
+  ReplaceContents(PosixEnv(), path, "new");
   EXPECT_EQ(ReadBytes(path), "new");
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -35,7 +35,7 @@ TEST(PosixEnvTest, ReplaceWritesThroughASymbolicLink) {
   std::filesystem::create_directory(dir / "real");
   WriteBytes(dir / "real/diary.ini", "old");
   std::filesystem::create_symlink("real/diary.ini", dir / "Zelvo.ini");
-  PosixEnv().ReplaceFile(dir / "Zelvo.ini", "new");
+  ReplaceContents(PosixEnv(), dir / "Zelvo.ini", "new");
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "Zelvo.ini"));
   EXPECT_EQ(ReadBytes(dir / "real/diary.ini"), "new");
   EXPECT_EQ(ListDirectory(dir / "real"), "diary.ini");
@@ -47,19 +47,19 @@ TEST(PosixEnvTest, FailuresLeaveTheOldFileAndNoTemporary) {
   std::filesystem::create_symlink("nowhere.ini", dir / "dangling.ini");
   WriteBytes(dir / "kept.ini", "old");
   for (const char* name : {"adir", "dangling.ini", "missing/Zelvo.ini"}) {
-    EXPECT_THROW(PosixEnv().ReplaceFile(dir / name, "new"), std::system_error) << name;
+    EXPECT_THROW(ReplaceContents(PosixEnv(), dir / name, "new"), std::system_error) << name;
   }
   EXPECT_EQ(ListDirectory(dir.path()), "adir dangling.ini kept.ini");
   EXPECT_TRUE(std::filesystem::is_empty(dir / "adir"));
 }
 
-TEST(PosixEnvTest, ReadOnlyDirectoryFailsAndKeepsTheFile) {
+TEST(PosixEnvTest, AFolderAndAFileTheUserCannotWriteFailAndKeepTheFile) {
   TempDir dir;
   const std::string path = dir / "Zelvo.ini";
   WriteBytes(path, "old");
   const int result = testing::RunWithoutWriteAccess(dir.path(), [&] {
     try {
-      PosixEnv().ReplaceFile(path, "new");
+      ReplaceContents(PosixEnv(), path, "new");
     } catch (const std::system_error&) {
       return 0;
     }

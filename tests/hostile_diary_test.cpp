@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile_ini_file.h"
 #include "platform/mem_env.h"
 #include "platform/profile_file.h"
+#include "platform/profile_ini_file.h"
 #include "platform/utf16.h"
 
 namespace zelvo {
@@ -86,7 +86,7 @@ TEST(HostileDiaryTest, ASectionWithoutItsBracketIsNoSection) {
 
 TEST(HostileDiaryTest, TheAccessorReadsTheFirst1023CharactersOfALongValue) {
   MemEnv env;
-  env.ReplaceFile("/d/Zelvo.ini", "[s]\r\nv=" + std::string(1500, '9') + "\r\n");
+  env.PutFile("/d/Zelvo.ini", "[s]\r\nv=" + std::string(1500, '9') + "\r\n");
   ProfileIniFile ini(env, "/d/Zelvo.ini");
   EXPECT_EQ(ini.ReadString("s", "v"), std::string(1023, '9'));
   EXPECT_EQ(ini.ReadInteger("s", "v", -1), -1);

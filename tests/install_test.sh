@@ -8,7 +8,10 @@ set -euo pipefail
 source_dir=$1
 build_dir=$2
 prefix=$(mktemp -d /tmp/zelvo-install-XXXXXX)
-trap 'rm -rf "$prefix"' EXIT
+# A home of its own: what the desktop session puts there (a D-Bus launcher's files, say)
+# is no part of the installation.
+home=$(mktemp -d /tmp/zelvo-home-XXXXXX)
+trap 'rm -rf "$prefix" "$home"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -39,7 +42,7 @@ grep -q "zelvo-cli add" <<<"$rendered" || fail "the man page renders empty"
 # Under the C locale the month's section is named m/d/yy.
 section="[$(date +%-m)/1/$(date +%y)]"
 key="$(date +%d)=0"
-env -i PATH="$PATH" HOME="$prefix" LANG=C xvfb-run -a bash -c '
+env -i PATH="$PATH" HOME="$home" LANG=C xvfb-run -a bash -c '
   "$1/bin/zelvo" &
   pid=$!
   timeout 30 xdotool search --sync --onlyvisible --pid $pid >/dev/null

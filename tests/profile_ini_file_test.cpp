@@ -11,7 +11,7 @@ constexpr char kPath[] = "/home/user/zelvo/Zelvo.ini";
 
 class IniFileTest : public ::testing::Test {
  protected:
-  void Store(const std::string& bytes) { env_.ReplaceFile(kPath, bytes); }
+  void Store(const std::string& bytes) { env_.PutFile(kPath, bytes); }
   MemEnv env_;
   ProfileIniFile ini_{env_, kPath};
 };
@@ -44,7 +44,7 @@ TEST_F(IniFileTest, ReadsAtMost1023Characters) {
 TEST_F(IniFileTest, ManyReadsCostOneRead) {
   Store("[m]\n01=1\n02=2\n");
   for (int i = 0; i < 93; ++i) ini_.ReadInteger("m", "02", 0);
-  EXPECT_EQ(env_.reads(), 1);
+  EXPECT_EQ(env_.reads(kPath), 1);
 }
 
 TEST_F(IniFileTest, ReadsAfterAWriteSeeIt) {

@@ -33,7 +33,7 @@ class RangeTest : public ::testing::Test {
                 std::to_string(minutes_of_span_index(d + span.Offsets(i))) + "\n";
       }
     }
-    env_.ReplaceFile(kPath, text);
+    env_.PutFile(kPath, text);
     run_->form.Logic.FormCreate();
   }
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/windowless_form1.h"
-#include "platform/profile_ini_file.h"
 #include "platform/mem_env.h"
+#include "platform/profile_ini_file.h"
 #include "support/form1_peek.h"
 
 namespace zelvo {

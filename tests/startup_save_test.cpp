@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/mem_env.h"
 #include "support/diary_run.h"
 #include "support/form1_peek.h"
 #include "support/temp_dir.h"
@@ -133,7 +134,7 @@ TEST(SaveTest, ValuesBeyondSixteenBitsSurvive) {
   }
 }
 
-TEST(SaveTest, ReadOnlyDirectoryRaisesTheErrorAndKeepsTheDiary) {
+TEST(SaveTest, AFolderAndAFileTheUserCannotWriteRaiseTheErrorAndKeepTheDiary) {
   TempDir dir;
   const std::string path = dir / "Zelvo.ini";
   WriteBytes(path, Fixture("feb2001_before.ini"));
@@ -152,6 +153,43 @@ TEST(SaveTest, ReadOnlyDirectoryRaisesTheErrorAndKeepsTheDiary) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path), Fixture("feb2001_before.ini"));
   EXPECT_EQ(ListDirectory(dir.path()), "Zelvo.ini");
+}
+
+// A share mounted late, say: unreadable at start-up, readable again by OK.
+TEST(SaveTest, ADiaryUnreadableAtStartUpIsReportedAndTheSaveAddsToItsRealTotal) {
+  MemEnv env;
+  const std::string path = "/share/Zelvo.ini";
+  env.PutFile(path, "[2026/12/01]\r\n18=40\r\n");
+  env.SetUnreadable(path);
+  DiaryRun run({2026, 12, 18}, path, env);
+  try {
+    run.form.Logic.FormCreate();
+    ADD_FAILURE() << "no error";
+  } catch (const DiaryReadError& error) {
+    EXPECT_EQ(error.what(), path + " を読み込めません");
+  }
+  EXPECT_EQ(run.form.gd1.Cell(18, 1), "0");
+  EXPECT_EQ(run.form.gd3.Cell(0, 0), "10月");
+  run.form.SpinEdit1.Type("15");
+  EXPECT_EQ(run.form.Label2.Caption(), "15");
+  run.form.Logic.Button1Click();
+  env.SetUnreadable(path, false);
+  run.form.Logic.FormDestroy();
+  EXPECT_EQ(env.ReadFile(path), "[2026/12/01]\r\n18=55\r\n");
+}
+
+// Another window saved 7 minutes after this one started: both entries count.
+TEST(SaveTest, OkAddsToTheValueStoredAtTheMomentOfSaving) {
+  MemEnv env;
+  const std::string path = "/d/Zelvo.ini";
+  env.PutFile(path, "[2026/12/01]\r\n18=40\r\n");
+  DiaryRun run({2026, 12, 18}, path, env);
+  run.form.Logic.FormCreate();
+  run.form.SpinEdit1.Type("5");
+  ProfileIniFile(env, path).WriteInteger("2026/12/01", "18", 47);
+  run.form.Logic.Button1Click();
+  run.form.Logic.FormDestroy();
+  EXPECT_EQ(env.ReadFile(path), "[2026/12/01]\r\n18=52\r\n");
 }
 
 TEST(SaveTest, SectionNamesFollowThePattern) {

@@ -2,16 +2,19 @@
 #include <QApplication>
 
 #include "platform/exe_path.h"
-#include "platform/profile_ini_file.h"
 #include "platform/locale_date_format.h"
+#include "platform/profile_ini_file.h"
 #include "platform/system_clock.h"
 #include "ui/Unit1.h"
+#include "ui/display_required.h"
 #include "ui/window_font.h"
 
 int main(int argc, char* argv[]) {
   using namespace zelvo;
   ui::PrepareApplication();
+  ui::DisplayRequired display;
   QApplication application(argc, argv);
+  display.Opened();
   ui::SetUpApplication(application);
 
   const SystemClock clock;

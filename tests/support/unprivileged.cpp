@@ -7,15 +7,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace zelvo::testing {
 namespace {
 
-void DropPrivileges() {
+void DropPrivileges(const std::vector<gid_t>& groups) {
   const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-      ::setuid(nobody->pw_uid) != 0) {
+  if (nobody == nullptr || ::setgroups(groups.size(), groups.data()) != 0 ||
+      ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
     std::perror("drop privileges");
     ::_exit(126);
   }
@@ -33,20 +34,29 @@ int RunInChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunUnprivileged(const std::function<int()>& body) {
+int RunUnprivileged(const std::function<int()>& body, const std::vector<gid_t>& groups) {
   return RunInChild([&] {
-    if (::geteuid() == 0) DropPrivileges();
+    if (::geteuid() == 0) DropPrivileges(groups);
     return body();
   });
 }
 
+uid_t NobodyUid() { return ::getpwnam("nobody")->pw_uid; }
+gid_t NobodyGid() { return ::getpwnam("nobody")->pw_gid; }
+
 int RunWithoutWriteAccess(const std::string& dir, const std::function<int()>& body) {
-  // Readable and searchable by everyone, writable by nobody but root.
-  if (::chmod(dir.c_str(), ::geteuid() == 0 ? 0755 : 0555) != 0) {
-    throw std::runtime_error("chmod " + dir);
-  }
+  // Readable by everyone, writable by nobody but root: the folder and the files in it,
+  // since a writable file in a read-only folder is still saved, in place.
+  const auto set_modes = [&](mode_t dir_mode, mode_t file_mode) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.is_regular_file()) ::chmod(entry.path().c_str(), file_mode);
+    }
+    if (::chmod(dir.c_str(), dir_mode) != 0) throw std::runtime_error("chmod " + dir);
+  };
+  const bool root = ::geteuid() == 0;
+  set_modes(root ? 0755 : 0555, root ? 0644 : 0444);
   const int result = RunUnprivileged(body);
-  ::chmod(dir.c_str(), 0755);
+  set_modes(0755, 0644);
   return result;
 }
 

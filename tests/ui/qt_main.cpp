@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ui/display_required.h"
 #include "ui/window_font.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
   // The window's tests need no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   zelvo::ui::PrepareApplication();
+  zelvo::ui::DisplayRequired display;
   QApplication application(argc, argv);
+  display.Opened();
   zelvo::ui::SetUpApplication(application);
   return RUN_ALL_TESTS();
 }

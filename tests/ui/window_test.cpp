@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -194,6 +195,24 @@ TEST_F(WindowTest, ReadOnlyDirectoryShowsTheErrorBoxAndKeepsTheDiary) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path_), kDiary);
+}
+
+TEST_F(WindowTest, ADiaryThatCannotBeReadHasItsOwnBoxAndTheWindowStillOpens) {
+  std::filesystem::create_directory(path_);  // there, but no file to read
+  QString title, text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    title = box->windowTitle();
+    text = box->text();
+    box->accept();
+  });
+  Open("");
+  EXPECT_EQ(title, "Zelvanor Call");
+  EXPECT_EQ(text, QString::fromStdString(path_) + " を読み込めません.");
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_EQ(form().gd1.Cell(18, 1), "0");
+  EXPECT_EQ(Caption(form().Label3), "0");
 }
 
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {

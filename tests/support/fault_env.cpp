@@ -1,0 +1,62 @@
+#include "support/fault_env.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace zelvo::testing {
+
+class FaultEnv::File final : public WritableFile {
+ public:
+  File(FaultEnv& env, std::unique_ptr<WritableFile> base) : env_(env), base_(std::move(base)) {}
+  void Write(std::string_view bytes) override {
+    env_.Call("write");
+    base_->Write(bytes);
+  }
+  void Truncate() override {
+    env_.Call("truncate");
+    base_->Truncate();
+  }
+  void Sync() override {
+    env_.Call("sync");
+    base_->Sync();
+  }
+  void Close() override {
+    env_.Call("close");
+    base_->Close();
+  }
+  WritableFile& base() { return *base_; }
+
+ private:
+  FaultEnv& env_;
+  std::unique_ptr<WritableFile> base_;
+};
+
+void FaultEnv::Call(const char* what) {
+  Alive();
+  const int call = calls_++;
+  if (call < fault_at_ || call >= fault_at_ + times_) return;
+  if (fault_ == Fault::kPowerOff) {
+    off_ = true;
+    throw PowerOff{};
+  }
+  if (fault_ == Fault::kFail) {
+    throw std::system_error(EIO, std::generic_category(), std::string("injected: ") + what);
+  }
+}
+
+std::unique_ptr<WritableFile> FaultEnv::CreateFile(const std::string& path) {
+  Call("create");
+  return std::make_unique<File>(*this, base_.CreateFile(path));
+}
+
+std::unique_ptr<WritableFile> FaultEnv::RewriteFile(const std::string& path) {
+  Call("open");
+  return std::make_unique<File>(*this, base_.RewriteFile(path));
+}
+
+bool FaultEnv::CopyIdentity(const std::string& from, WritableFile& to) {
+  Alive();
+  return base_.CopyIdentity(from, dynamic_cast<File&>(to).base());
+}
+
+}  // namespace zelvo::testing

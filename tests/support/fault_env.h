@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/env.h"
+
+namespace zelvo::testing {
+
+// Thrown at the moment the power goes off. It is no std::exception, so that no handler
+// in the code under test can take it for an ordinary failure.
+struct PowerOff {};
+
+// Forwards to another Env and counts the calls a save is made of: creating, rewriting,
+// writing, truncating, syncing and closing files, renaming, removing, syncing folders.
+// At a chosen call it either fails, as a full or broken disk does, or the power goes
+// off: from then on every call throws PowerOff and changes nothing.
+class FaultEnv final : public Env {
+ public:
+  enum class Fault { kNone, kFail, kPowerOff };
+
+  explicit FaultEnv(Env& base) : base_(base) {}
+  // The fault strikes at call number at_call (from 0) and, for kFail, the times - 1
+  // calls after it.
+  void Arm(int at_call, Fault fault, int times = 1) {
+    fault_at_ = at_call;
+    fault_ = fault;
+    times_ = times;
+  }
+  int calls() const { return calls_; }
+
+  std::optional<std::string> ReadFile(const std::string& path) override {
+    Alive();
+    return base_.ReadFile(path);
+  }
+  std::optional<FileInfo> Stat(const std::string& path) override {
+    Alive();
+    return base_.Stat(path);
+  }
+  std::string ResolveLinks(const std::string& path) override { return base_.ResolveLinks(path); }
+  bool CanWrite(const std::string& path) override { return base_.CanWrite(path); }
+  std::vector<std::string> ListDirectory(const std::string& dir) override {
+    Alive();
+    return base_.ListDirectory(dir);
+  }
+  std::unique_ptr<WritableFile> CreateFile(const std::string& path) override;
+  std::unique_ptr<WritableFile> RewriteFile(const std::string& path) override;
+  void RenameFile(const std::string& from, const std::string& to) override {
+    Call("rename");
+    base_.RenameFile(from, to);
+  }
+  void RemoveFile(const std::string& path) override {
+    Call("remove");
+    base_.RemoveFile(path);
+  }
+  void SyncDirectory(const std::string& dir) override {
+    Call("sync folder");
+    base_.SyncDirectory(dir);
+  }
+  bool CopyIdentity(const std::string& from, WritableFile& to) override;
+  void CreateDirectories(const std::string& dir) override { base_.CreateDirectories(dir); }
+  std::string StateDirectory() override { return base_.StateDirectory(); }
+  std::unique_ptr<FileLock> LockFile(const std::string& path) override {
+    Alive();
+    return base_.LockFile(path);
+  }
+  void Warn(const std::string& message) override { base_.Warn(message); }
+
+  // Counts one call; fails or cuts the power when it is the armed one.
+  void Call(const char* what);
+
+ private:
+  class File;
+  void Alive() const {
+    if (off_) throw PowerOff{};
+  }
+
+  Env& base_;
+  int calls_ = 0;
+  int fault_at_ = -1;
+  int times_ = 1;
+  Fault fault_ = Fault::kNone;
+  bool off_ = false;
+};
+
+}  // namespace zelvo::testing
