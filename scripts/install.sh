@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs Zelvo for this user: the program under PREFIX/lib/zelvo (its diary file
-# Zelvo.ini is kept beside it), the launcher PREFIX/bin/zelvo, its desktop entry,
-# icons and metainfo. PREFIX defaults to ~/.local. Undo with scripts/uninstall.sh.
+# Installs Zelvo for this user: the program and zelvo-cli under PREFIX/lib/zelvo (their
+# diary file Zelvo.ini is kept beside them), the links PREFIX/bin/zelvo and
+# PREFIX/bin/zelvo-cli, the desktop entry, icons, metainfo and the man page. PREFIX
+# defaults to ~/.local. Undo with scripts/uninstall.sh.
 #   ZELVO_BUILD_DIR=dir  install that build as it is, without setting up or building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +20,5 @@ manifest="$prefix/lib/zelvo/install_manifest.txt"
 { cat "$build/install_manifest.txt"; echo; echo "$manifest"; } | sed '/^$/d' >"$manifest.new"
 mv "$manifest.new" "$manifest"
 echo "Installed. Start it from the desktop's menu or with: $prefix/bin/zelvo"
+echo "From the command line: $prefix/bin/zelvo-cli (man zelvo-cli)"
 case ":$PATH:" in *":$prefix/bin:"*) ;; *) echo "($prefix/bin is not on your PATH.)" ;; esac

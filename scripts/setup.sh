@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
-  xvfb xauth xdotool desktop-file-utils appstream
+  xvfb xauth xdotool desktop-file-utils appstream man-db groff-base
   clang libclang-rt-14-dev
 )
 

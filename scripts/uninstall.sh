@@ -18,7 +18,7 @@ done <"$manifest"
 rm -f -- "$manifest"
 # Folders the installation made, now empty; the shared ones stay where anything is left.
 for dir in lib/zelvo lib share/icons/hicolor/*/apps share/icons/hicolor/* share/icons/hicolor \
-  share/icons share/applications \
+  share/icons share/applications share/man/man1 share/man \
   share/metainfo share bin; do
   for d in "$prefix"/$dir; do rmdir --ignore-fail-on-non-empty -- "$d" 2>/dev/null || true; done
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix, starts the installed program through its launcher on
 # a virtual display, presses Enter once the window shows, and checks that the diary was
-# written beside the real executable; then uninstalls and finds the diary still there.
+# written beside the real executable and that zelvo-cli on the PATH adds to it; renders
+# the man page; then uninstalls and finds the diary still there.
 #   install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -26,6 +27,17 @@ for icon in scalable/apps/$app_id.svg 48x48/apps/$app_id.png 256x256/apps/$app_i
   [ -f "$prefix/share/icons/hicolor/$icon" ] || fail "icon $icon missing"
 done
 [ -L "$prefix/bin/zelvo" ] || fail "launcher is no symbolic link"
+[ -L "$prefix/bin/zelvo-cli" ] || fail "zelvo-cli on the PATH is no symbolic link"
+[ "$(readlink -f "$prefix/bin/zelvo-cli")" = "$(readlink -f "$prefix/lib/zelvo/zelvo-cli")" ] ||
+  fail "zelvo-cli on the PATH is not the one beside the window"
+page=$prefix/share/man/man1/zelvo-cli.1
+[ -f "$page" ] || fail "no man page"
+for locale in C C.UTF-8; do
+  warnings=$(LC_ALL=$locale man --warnings=w -l "$page" 2>&1 >/dev/null) || fail "man -l failed"
+  [ -z "$warnings" ] || fail "man -l under $locale warns: $warnings"
+done
+rendered=$(LC_ALL=C man -l "$page")
+grep -q "zelvo-cli add" <<<"$rendered" || fail "the man page renders empty"
 
 # Under the C locale the month's section is named m/d/yy.
 section="[$(date +%-m)/1/$(date +%y)]"
@@ -43,6 +55,12 @@ diary=$prefix/lib/zelvo/Zelvo.ini
 [ -f "$diary" ] || fail "no diary beside the executable"
 [ "$(cat "$diary")" = "$(printf '%s\r\n%s\r\n' "$section" "$key")" ] ||
   fail "diary holds $(od -c "$diary" | head -3)"
+
+# The command line on the PATH adds to the same diary.
+env -i PATH="$PATH" HOME="$prefix" LANG=C "$prefix/bin/zelvo-cli" add 5 ||
+  fail "zelvo-cli add failed"
+[ "$(cat "$diary")" = "$(printf '%s\r\n%s\r\n' "$section" "$(date +%d)=5")" ] ||
+  fail "after zelvo-cli add, the diary holds $(od -c "$diary" | head -3)"
 
 "$source_dir/scripts/uninstall.sh" "$prefix" >/dev/null
 [ -f "$diary" ] || fail "uninstalling removed the diary"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <string>
+
+namespace zelvo::cli {
+
+// Arguments travel through Qt as Latin-1, one character per byte, so that a file name
+// or a bad argument comes back byte for byte whatever its encoding.
+inline std::string Bytes(const QString& argument) { return argument.toLatin1().toStdString(); }
+
+// A command's arguments, parsed and checked against what the command takes.
+struct CommandArguments {
+  bool IsSet(const QString& option) const { return options.count(option) != 0; }
+  QString Value(const QString& option) const {
+    const auto it = options.find(option);
+    return it == options.end() ? QString() : it->second;
+  }
+
+  QStringList positional;
+  std::map<QString, QString> options;  // by the option's first name; a switch holds ""
+  std::string diary;                   // the diary file's full path
+  bool help = false;                   // --help: nothing else was checked
+};
+
+}  // namespace zelvo::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "cli/cli_services.h"
+#include "core/date.h"
+
+namespace zelvo::cli {
+
+// Saves a day's total as the window's OK saves today's: the day's key, and the erase of
+// the month three before today's, as one replacement of the diary. total is handed the
+// day's value as stored at that moment. The day must lie in the three months the window
+// shows and not after today; otherwise UsageError is raised and nothing is written.
+void SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
+                  const TDate& day, const std::function<int64_t(int32_t stored)>& total);
+
+}  // namespace zelvo::cli

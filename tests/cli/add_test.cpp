@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "cli_diary.h"
+#include "cli_run.h"
+#include "platform/locale_date_format.h"
+#include "support/diary_run.h"
+#include "support/temp_dir.h"
+
+namespace zelvo {
+namespace {
+
+using testing::DiaryRun;
+using testing::Fixture;
+using testing::kDiary;
+using testing::kSaved;
+using testing::kToday;
+using testing::ReadBytes;
+using testing::Replaced;
+using testing::RunCli;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(AddTest, LeavesTheBytesTheWindowsOkLeaves) {
+  const struct {
+    const char* fixture;  // "" for no diary file
+    TDate today;
+    const char* typed;
+    ShortDateFormat format = testing::kJapaneseDates;
+  } cases[] = {
+      {"feb2001_before.ini", {2001, 2, 10}, "15"},  // erases November
+      {"feb2001_before.ini", {2001, 2, 10}, "-5"},
+      {"feb2001_before.ini", {2001, 2, 11}, "15"},  // a new key
+      {"windows_diary.ini", {2000, 6, 7}, "15"},    // a key that is there twice
+      {"windows_diary.ini", {2000, 8, 1}, "15"},    // a new section, May erased
+      {"unix_diary.ini", {2000, 7, 1}, "7"},        // a section spaced inside its brackets
+      {"mac_diary.ini", {2000, 6, 10}, "3"},        // a value no integer, in lone-CR lines
+      {"bom_diary.ini", {2000, 6, 9}, "99"},
+      {"", {2026, 12, 18}, "15"},
+      {"", {2026, 12, 18}, "15", ShortDateFormatOfLocale("de_DE.UTF-8")},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string window = dir / "window.ini";
+    const std::string cli = dir / "cli.ini";
+    if (*c.fixture) {
+      WriteBytes(window, Fixture(c.fixture));
+      WriteBytes(cli, Fixture(c.fixture));
+    }
+    DiaryRun run(c.today, window, PosixEnv(), c.format);
+    run.form.Logic.FormCreate();
+    run.form.SpinEdit1.SetText(c.typed);  // over the "0" it starts with
+    run.form.Logic.Button1Click();
+    run.form.Logic.FormDestroy();
+
+    const testing::CliResult result = RunCli({"add", c.typed}, c.today, cli, c.format);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(cli), ReadBytes(window)) << c.fixture << " " << c.typed;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(AddTest, AddsToTheDayAsStored) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string after;
+  } cases[] = {
+      {{"add", "15"}, Replaced(kSaved, "18=20", "18=35")},
+      {{"add", "-5"}, Replaced(kSaved, "18=20", "18=15")},
+      {{"add", "-25"}, Replaced(kSaved, "18=20", "18=-5")},
+      {{"add", "+5"}, Replaced(kSaved, "18=20", "18=25")},
+      {{"add", "--", "-5"}, Replaced(kSaved, "18=20", "18=15")},
+      {{"add", "0"}, kSaved},
+      {{"add", "15", "--day", "2026-12-18"}, Replaced(kSaved, "18=20", "18=35")},
+      {{"add", "--day", "2026-11-30", "15"}, Replaced(kSaved, "30=7", "30=22")},
+      {{"add", "-2", "--day=2026-12-01"}, Replaced(kSaved, "01=1", "01=-1")},
+      // A day without a key gets one after the section's last; the oldest shown month.
+      {{"add", "3", "--day", "2026-10-01"}, Replaced(kSaved, "10=100\r\n", "10=100\r\n01=3\r\n")},
+      // More than a day can hold, in either direction, is saved as the nearest it can.
+      {{"add", "2147483647"}, Replaced(kSaved, "18=20", "18=2147483647")},
+      {{"add", "99999999999999999999999"}, Replaced(kSaved, "18=20", "18=2147483647")},
+      {{"add", "-99999999999999999999999"}, Replaced(kSaved, "18=20", "18=-2147483648")},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteBytes(dir / "Zelvo.ini", kDiary);
+    const testing::CliResult result = RunCli(c.arguments, kToday, dir / "Zelvo.ini");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), c.after) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(AddTest, ClampsTheSumNotTheMinutes) {
+  TempDir dir;
+  WriteBytes(dir / "Zelvo.ini", "[2026/12/01]\r\n18=-2147483648\r\n");
+  // Clamping the minutes first to 32 bits would leave -1.
+  EXPECT_EQ(RunCli({"add", "2147483653"}, kToday, dir / "Zelvo.ini").status, 0);
+  EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), "[2026/12/01]\r\n18=5\r\n");
+}
+
+TEST(AddTest, DiaryOptionNamesAnotherFileBeforeOrAfterTheCommand) {
+  for (const bool before : {true, false}) {
+    TempDir dir;
+    WriteBytes(dir / "Zelvo.ini", kDiary);
+    const std::string other = dir / "other.ini";
+    const std::vector<std::string> arguments =
+        before ? std::vector<std::string>{"--diary", other, "add", "15"}
+               : std::vector<std::string>{"add", "15", "--diary=" + other};
+    EXPECT_EQ(RunCli(arguments, kToday, dir / "Zelvo.ini").status, 0);
+    EXPECT_EQ(ReadBytes(other), "[2026/12/01]\r\n18=15\r\n");
+    EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), kDiary);
+  }
+}
+
+TEST(AddTest, AnUnwritableDiaryGivesTheWindowsMessage) {
+  TempDir dir;
+  WriteBytes(dir / "file", "");
+  const std::string path = dir / "file/Zelvo.ini";  // inside a file: no folder to write in
+  const testing::CliResult result = RunCli({"add", "15"}, kToday, path);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, path + " に書き込めません\n");
+  EXPECT_EQ(result.out, "");
+}
+
+}  // namespace
+}  // namespace zelvo

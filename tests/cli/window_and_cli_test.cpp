@@ -1,0 +1,54 @@
+// The window open on a diary while zelvo-cli saves into it: the window's OK keeps the
+// minutes the command line added meanwhile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "child_program.h"
+#include "core/diary_names.h"
+#include "platform/locale_date_format.h"
+#include "platform/profile_ini_file.h"
+#include "platform/system_clock.h"
+#include "support/temp_dir.h"
+#include "ui/Unit1.h"
+
+namespace zelvo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(WindowAndCliTest, BothSetsOfMinutesCount) {
+  // The command line takes the date from the system clock, so the window does too.
+  const TDate today = SystemClock().Today();
+  const ShortDateFormat format = ShortDateFormatOfLocale("ja_JP.UTF-8");
+  const std::string line_of_today =
+      "[" + SectionOf(format, today.Year, today.Month) + "]\r\n" + KeyOf(today.Day) + "=";
+  TempDir dir;
+  const std::string path = dir / "Zelvo.ini";
+  WriteBytes(path, line_of_today + "20\r\n");
+
+  const FixedClock clock(today);
+  ProfileIniFileOpener opener(PosixEnv());
+  ui::TForm1 window(TForm1Services{clock, format, path, opener});
+  window.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClicks(QApplication::focusWidget(), "15");
+  EXPECT_EQ(window.gd1.Cell(today.Day, 1), "35");
+
+  const testing::ProgramResult cli =
+      testing::RunProgram(ZELVO_CLI, {"--diary", path, "add", "7"}, {"LC_ALL=ja_JP.UTF-8"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(ReadBytes(path), line_of_today + "27\r\n");
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(window.isVisible());
+  window.Finish();
+  if (SystemClock().Today() != today) GTEST_SKIP() << "the date changed during the test";
+  EXPECT_EQ(ReadBytes(path), line_of_today + "42\r\n");
+}
+
+}  // namespace
+}  // namespace zelvo
