@@ -12,7 +12,9 @@ namespace zelvo::cli {
 // What the commands need of the system around them; tests hand in a fixed date.
 struct CliServices {
   const Clock& Today;
-  ShortDateFormat DateFormat;  // names the diary's month sections
+  // The locale's short date format: the diary's month sections are named by it or by one
+  // of its variants (see SectionFormats).
+  ShortDateFormat LocaleFormat;
   std::string DefaultDiary;    // Zelvo.ini beside this executable, as the window's
   Env& Files;
   std::ostream& Out;

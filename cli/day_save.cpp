@@ -1,6 +1,7 @@
 #include "cli/day_save.h"
 
 #include "cli/iso_date.h"
+#include "cli/section_format.h"
 #include "cli/usage_error.h"
 #include "core/day_total.h"
 #include "core/diary_names.h"
@@ -18,7 +19,7 @@ void SaveShownDay(const CliServices& services, const std::string& diary, const T
                      IsoText(first_shown));
   }
   if (day > today) throw UsageError(IsoText(day) + " is after today, " + IsoText(today));
-  const ShortDateFormat& format = services.DateFormat;
+  const ShortDateFormat format = SectionFormat(services, diary, today);
   ProfileIniFile file(services.Files, diary);
   SaveDayTotal(file, SectionOf(format, day.Year, day.Month), KeyOf(day.Day), total,
                SectionOf(format, span.Years[4], span.Months[4]));

@@ -9,8 +9,10 @@
 
 #include "cli/command_line.h"
 #include "cli/iso_date.h"
+#include "cli/section_format.h"
 #include "cli/usage_error.h"
 #include "core/diary_names.h"
+#include "core/short_date_pattern.h"
 #include "core/span.h"
 #include "platform/ini_integer.h"
 #include "platform/profile_ini_file.h"
@@ -23,29 +25,77 @@ struct StoredDay {
   int32_t minutes = 0;
 };
 
-// Every day key of every month's section that holds an integer, read as the window reads
-// a day. Sections that name no month are reported on err and passed over.
-std::vector<StoredDay> StoredDays(const CliServices& services, const std::string& path) {
-  ProfileIniFile diary(services.Files, path);
-  const TDate today = services.Today.Today();
-  std::vector<StoredDay> days;
-  for (const std::string& section : diary.SectionNames()) {
-    const std::optional<TDate> month = MonthOfSection(services.DateFormat, section, today);
+// The pattern as a user writes it in the regional settings, without the quotes that keep
+// its text apart.
+std::string Readable(const ShortDateFormat& format) {
+  static const char* const kLetters[] = {"yyyy", "yy", "MM", "M", "dd", "d"};
+  std::string pattern;
+  for (const DatePatternPart& part : SplitDatePattern(format)) {
+    pattern += part.kind == DatePatternPart::kText ? part.text : kLetters[part.kind];
+  }
+  return pattern;
+}
+
+// A section that names a month in one of the formats; rank is that format's place.
+struct MonthSection {
+  std::string name;
+  TDate month;
+  size_t rank = 0;
+};
+
+// The sections that name a month, each in the first format that reads it. Where two name
+// the same month, the one in the format the window reads by wins, else the one in the
+// format nearer to it; the others are reported on err, as are sections that name no
+// month.
+std::vector<MonthSection> MonthSections(const CliServices& services,
+                                        const std::vector<std::string>& names,
+                                        const std::vector<ShortDateFormat>& formats,
+                                        const TDate& today) {
+  std::vector<MonthSection> found;
+  for (const std::string& name : names) {
+    size_t rank = 0;
+    std::optional<TDate> month;
+    while (rank < formats.size() && !(month = MonthOfSection(formats[rank], name, today))) ++rank;
     if (!month) {
-      services.Err << kProgram << ": skipped [" << section << "]: no month's section in the "
-                   << "short date format " << services.DateFormat.Pattern << "\n";
+      services.Err << kProgram << ": skipped [" << name << "]: no month's section in the "
+                   << "short date format " << Readable(formats.front()) << " or its variants\n";
       continue;
     }
+    found.push_back({name, *month, rank});
+  }
+  std::stable_sort(found.begin(), found.end(), [](const MonthSection& a, const MonthSection& b) {
+    return a.month != b.month ? a.month < b.month : a.rank < b.rank;
+  });
+  std::vector<MonthSection> kept;
+  for (const MonthSection& section : found) {
+    if (!kept.empty() && kept.back().month == section.month) {
+      services.Err << kProgram << ": skipped [" << section.name << "]: the same month as ["
+                   << kept.back().name << "]\n";
+      continue;
+    }
+    kept.push_back(section);
+  }
+  return kept;
+}
+
+// Every day key of every month's section that holds an integer, read as the window reads
+// a day, in date order.
+std::vector<StoredDay> StoredDays(const CliServices& services, const std::string& path) {
+  const TDate today = services.Today.Today();
+  const std::vector<ShortDateFormat> formats = SectionFormats(services, path, today);
+  ProfileIniFile diary(services.Files, path);
+  std::vector<StoredDay> days;
+  for (const MonthSection& section :
+       MonthSections(services, diary.SectionNames(), formats, today)) {
+    const TDate& month = section.month;
     const int length =
-        MonthLength(static_cast<uint16_t>(month->Month), static_cast<uint16_t>(month->Year));
+        MonthLength(static_cast<uint16_t>(month.Month), static_cast<uint16_t>(month.Year));
     for (int d = 1; d <= length; ++d) {
-      const std::optional<std::string> text = diary.ReadString(section, KeyOf(d));
+      const std::optional<std::string> text = diary.ReadString(section.name, KeyOf(d));
       const std::optional<int32_t> minutes = text ? ParseIniInteger(*text) : std::nullopt;
-      if (minutes) days.push_back({TDate{month->Year, month->Month, d}, *minutes});
+      if (minutes) days.push_back({TDate{month.Year, month.Month, d}, *minutes});
     }
   }
-  std::sort(days.begin(), days.end(),
-            [](const StoredDay& a, const StoredDay& b) { return a.date < b.date; });
   return days;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/exe_path.h"
 #include "platform/locale_date_format.h"
 #include "platform/profile_ini_file.h"
+#include "platform/section_format.h"
 #include "platform/system_clock.h"
 #include "ui/Unit1.h"
 #include "ui/display_required.h"
@@ -19,8 +20,10 @@ int main(int argc, char* argv[]) {
 
   const SystemClock clock;
   ProfileIniFileOpener diary(PosixEnv());
-  ui::TForm1 form(
-      TForm1Services{clock, UserShortDateFormat(), ExecutableDirectory() + "Zelvo.ini", diary});
+  const std::string path = ExecutableDirectory() + "Zelvo.ini";
+  const ShortDateFormat format =
+      DiarySectionFormats(PosixEnv(), path, clock.Today(), UserShortDateFormat()).front();
+  ui::TForm1 form(TForm1Services{clock, format, path, diary});
   form.Start();
   application.exec();
   form.Finish();

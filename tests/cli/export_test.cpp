@@ -24,7 +24,7 @@ constexpr TDate kToday{2026, 12, 18};
 
 std::string Skipped(const std::string& section, const std::string& pattern) {
   return "zelvo-cli: skipped [" + section + "]: no month's section in the short date format " +
-         pattern + "\n";
+         pattern + " or its variants\n";
 }
 
 TEST(ExportTest, EveryStoredDayInDateOrder) {
@@ -36,7 +36,7 @@ TEST(ExportTest, EveryStoredDayInDateOrder) {
       "2000-06-09,30\n"  // quoted
       "2000-07-01,1\n";  // "[ 2000/07/01 ]"; the second [2000/06/01] is not read
   const std::string windows_skipped =
-      Skipped("\x93\xfa\x96{", "yyyy/mm/dd") + Skipped("Mixed", "yyyy/mm/dd");
+      Skipped("\x93\xfa\x96{", "yyyy/MM/dd") + Skipped("Mixed", "yyyy/MM/dd");
   const struct {
     const char* fixture;
     std::string out;
@@ -59,7 +59,8 @@ TEST(ExportTest, EveryStoredDayInDateOrder) {
        "2026-10-31,-4\n"
        "2026-11-02,5\n"            // 31 is past November, and of two 02s the first counts
        "2026-12-18,2147483647\n",  // 00 and 1 are no day's keys
-       Skipped("notes", "yyyy/mm/dd") + Skipped("2026/12/1", "yyyy/mm/dd")},
+       Skipped("notes", "yyyy/MM/dd") +
+           "zelvo-cli: skipped [2026/12/1]: the same month as [2026/12/01]\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -111,7 +112,14 @@ TEST(ExportTest, AnUnreadableDiaryGivesTheWindowsMessage) {
 
 // What the window and the other commands save under a locale, export gives back.
 TEST(ExportTest, RoundTripUnderEachLocale) {
-  for (const char* locale : {"ja_JP.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "C"}) {
+  const struct {
+    const char* locale;
+    const char* pattern;  // as the messages write it
+  } locales[] = {{"ja_JP.UTF-8", "yyyy/MM/dd"},
+                 {"en_US.UTF-8", "M/d/yy"},
+                 {"de_DE.UTF-8", "dd.MM.yy"},
+                 {"C", "M/d/yy"}};
+  for (const auto& [locale, pattern] : locales) {
     const ShortDateFormat format = ShortDateFormatOfLocale(locale);
     TempDir dir;
     const std::string path = dir / "Zelvo.ini";
@@ -139,7 +147,7 @@ TEST(ExportTest, RoundTripUnderEachLocale) {
               "2026-12-01,-3\n"
               "2026-12-18,20\n")
         << locale;
-    EXPECT_EQ(result.err, Skipped("notes", format.Pattern)) << locale;
+    EXPECT_EQ(result.err, Skipped("notes", pattern)) << locale;
   }
 }
 
