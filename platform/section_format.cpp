@@ -23,8 +23,7 @@ std::string Folded(std::string name) {
 bool IsDatePart(const Part& part) { return part.kind != Part::kText; }
 
 // The parts with every year, month and day part in the given width.
-std::vector<Part> Widened(std::vector<Part> parts, bool long_year, bool long_month,
-                          bool long_day) {
+std::vector<Part> Widened(std::vector<Part> parts, bool long_year, bool long_month, bool long_day) {
   for (Part& part : parts) {
     if (part.kind == Part::kYear2 || part.kind == Part::kYear4) {
       part.kind = long_year ? Part::kYear4 : Part::kYear2;
@@ -61,8 +60,7 @@ std::vector<ShortDateFormat> ShortDateVariants(const ShortDateFormat& format) {
 }
 
 ShortDateFormat ChooseSectionFormat(const ShortDateFormat& locale,
-                                    const std::vector<std::string>& sections,
-                                    const TDate& today) {
+                                    const std::vector<std::string>& sections, const TDate& today) {
   std::set<std::string> names;
   for (const std::string& section : sections) names.insert(Folded(section));
   const std::vector<ShortDateFormat> variants = ShortDateVariants(locale);

@@ -9,6 +9,7 @@
 #include "cli_run.h"
 #include "core/diary_names.h"
 #include "platform/locale_date_format.h"
+#include "platform/profile_file.h"
 #include "support/diary_run.h"
 #include "support/temp_dir.h"
 
@@ -108,6 +109,27 @@ TEST(ExportTest, AnUnreadableDiaryGivesTheWindowsMessage) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, path + " を読み込めません\n");
   EXPECT_EQ(result.out, "");
+}
+
+// A diary from Windows under US English: the window and a call-ended hook write into its
+// own months, and export reads them and the months of the locale's other variants, the
+// window's first where two name the same month.
+TEST(ExportTest, EveryVariantIsReadAndTheWindowsWinsAMonthNamedTwice) {
+  const ShortDateFormat us = ShortDateFormatOfLocale("en_US.UTF-8");
+  TempDir dir;
+  const std::string path = dir / "Zelvo.ini";
+  WriteBytes(path, Fixture("us_windows_diary.ini") + "[12/1/26]\r\n18=99\r\n[5/1/20]\r\n02=4\r\n");
+  ASSERT_EQ(RunCli({"add", "5"}, kToday, path, us).status, 0);
+  EXPECT_EQ(profile::ReadString(*testing::ReadBytes(path), "12/1/2026", "18"), "25");
+  const testing::CliResult result = RunCli({"export"}, kToday, path, us);
+  EXPECT_EQ(result.out,
+            "date,minutes\n"
+            "2020-05-02,4\n"
+            "2026-10-10,100\n"
+            "2026-11-30,7\n"
+            "2026-12-01,5\n"
+            "2026-12-18,25\n");
+  EXPECT_EQ(result.err, "zelvo-cli: skipped [12/1/26]: the same month as [12/1/2026]\n");
 }
 
 // What the window and the other commands save under a locale, export gives back.
