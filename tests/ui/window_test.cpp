@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
@@ -44,6 +46,7 @@ class WindowTest : public ::testing::Test {
     QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(col, row).center());
   }
   std::string Caption(const QLabel& label) { return label.text().toStdString(); }
+  static std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
 
   TempDir dir_;
   const std::string path_ = dir_ / "Zelvo.ini";
@@ -53,16 +56,29 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, TypicalUseSavesTodayAndErasesTheMonthThreeBack) {
-  Open();
-  EXPECT_EQ(Focused(), &form().SpinEdit1);
-  EXPECT_EQ(form().SpinEdit1.text(), "0");
-  EXPECT_EQ(form().SpinEdit2.text(), "31");
-  QTest::keyClicks(Focused(), "15");
-  EXPECT_EQ(form().gd1.Cell(18, 1), "35");
-  Press(Qt::Key_Return);
-  EXPECT_FALSE(form().isVisible());
-  form().Finish();
-  EXPECT_EQ(ReadBytes(path_), "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=35\r\n");
+  // Enter on the keypad saves as Return does; closing never clamps what was typed.
+  const struct {
+    const char* typed;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* saved;
+  } cases[] = {{"15", Qt::Key_Return, Qt::NoModifier, "35"},
+               {"15", Qt::Key_Enter, Qt::KeypadModifier, "35"},
+               {"150", Qt::Key_Return, Qt::NoModifier, "170"}};
+  for (const auto& c : cases) {
+    Open();
+    EXPECT_EQ(Focused(), &form().SpinEdit1);
+    EXPECT_EQ(form().SpinEdit1.text(), "0");
+    EXPECT_EQ(form().SpinEdit2.text(), "31");
+    QTest::keyClicks(Focused(), c.typed);
+    QTest::keyClick(Focused(), c.key, c.modifiers);
+    EXPECT_FALSE(form().isVisible());
+    form().Finish();
+    EXPECT_EQ(
+        ReadBytes(path_),
+        std::string("[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=") + c.saved + "\r\n")
+        << c.typed;
+  }
 }
 
 TEST_F(WindowTest, EveryOtherWayOutLeavesTheDiaryByteForByte) {
@@ -109,6 +125,27 @@ TEST_F(WindowTest, TabCyclesThroughFieldsAndButtonsOnly) {
   for (const QWidget* next : expected) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), next) << Focused()->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, TabFromAClickedGridGoesOnFromItsPlaceInTheTabOrder) {
+  Open();
+  const struct {
+    QtStringGrid* grid;
+    const QWidget* tab;
+    const QWidget* back_tab;
+  } cases[] = {{&form().gd1, &form().Button1, &form().SpinEdit2},
+               {&form().gd2, &form().SpinEdit1, &form().Button3},
+               {&form().gd3, &form().SpinEdit1, &form().Button3}};
+  for (const auto& c : cases) {
+    for (const bool back : {false, true}) {
+      Click(*c.grid, 20, 2);
+      ASSERT_EQ(Focused(), c.grid);
+      QTest::keyClick(Focused(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      EXPECT_EQ(Name(Focused()), Name(back ? c.back_tab : c.tab))
+          << Name(c.grid) << (back ? " Shift+Tab" : " Tab");
+    }
   }
 }
 
@@ -171,6 +208,93 @@ TEST_F(WindowTest, SpinFieldFiltersKeysStepsAndClampsOnLeaving) {
   Press(Qt::Key_Tab);
   EXPECT_EQ(days.text(), "99");
   EXPECT_EQ(Caption(form().Label3), "-245");
+}
+
+// One entry into a spin field as the platform delivers it: a key with the text X11 gives
+// it, an input method's commit, or a paste with Ctrl+V.
+struct Entry {
+  enum Kind { kKey, kCommit, kPaste } kind;
+  const char* text;  // UTF-8
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void Enter(QtSpinEdit& field, const Entry& entry) {
+  const QString text = QString::fromUtf8(entry.text);
+  switch (entry.kind) {
+    case Entry::kKey:
+      QTest::sendKeyEvent(QTest::Press, &field, entry.key, text, entry.modifiers);
+      QTest::sendKeyEvent(QTest::Release, &field, entry.key, text, entry.modifiers);
+      return;
+    case Entry::kCommit: {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(&field, &commit);
+      return;
+    }
+    case Entry::kPaste:
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+      return;
+  }
+}
+
+TEST_F(WindowTest, SpinFieldTakesKeysCommitsAndPastesThroughOneFilter) {
+  Open();
+  QtSpinEdit& field = form().SpinEdit1;
+  int beeps = 0;
+  field.Beep = [&] { ++beeps; };
+  const struct {
+    const char* text;  // before, with the cursor at `cursor`
+    int cursor;
+    Entry entry;
+    const char* after;
+    int beeps;
+  } cases[] = {
+      {"15", 0, {Entry::kKey, "\x7f", Qt::Key_Delete}, "5", 0},
+      {"15", 0, {Entry::kKey, "\x7f", Qt::Key_Delete, Qt::KeypadModifier}, "5", 0},
+      {"15", 2, {Entry::kKey, "\b", Qt::Key_Backspace}, "1", 0},
+      {"15", 2, {Entry::kKey, "\x01", Qt::Key_A, Qt::ControlModifier}, "15", 0},
+      {"1", 1, {Entry::kKey, "a", Qt::Key_A}, "1", 1},
+      {"1", 1, {Entry::kKey, " ", Qt::Key_Space}, "1", 1},
+      {"1", 1, {Entry::kKey, "５", Qt::Key_unknown}, "15", 0},
+      {"", 0, {Entry::kKey, "ー", Qt::Key_unknown}, "-", 0},
+      {"", 0, {Entry::kCommit, "１５"}, "15", 0},
+      {"", 0, {Entry::kCommit, "ー１２"}, "-12", 0},
+      {"", 0, {Entry::kCommit, "＋３"}, "+3", 0},
+      {"7", 1, {Entry::kCommit, "１５ab"}, "7", 1},
+      {"7", 1, {Entry::kCommit, "１５。"}, "7", 1},
+      {"7", 0, {Entry::kPaste, "−1２"}, "-127", 0},
+      {"", 0, {Entry::kPaste, "42\n"}, "42", 0},
+      {"7", 1, {Entry::kPaste, "1 2"}, "7", 1},
+      {"7", 1, {Entry::kPaste, "12\r\n"}, "7", 1},
+  };
+  for (const auto& c : cases) {
+    field.setText(QString::fromUtf8(c.text));
+    field.setCursorPosition(c.cursor);
+    beeps = 0;
+    Enter(field, c.entry);
+    EXPECT_EQ(field.text().toStdString(), c.after) << c.entry.text << " into " << c.text;
+    EXPECT_EQ(beeps, c.beeps) << c.entry.text << " into " << c.text;
+  }
+}
+
+TEST_F(WindowTest, MovingTheFocusClampsAtBothEnds) {
+  Open();
+  form().SpinEdit2.setFocus();
+  form().SpinEdit2.selectAll();
+  QTest::keyClicks(Focused(), "0");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(form().SpinEdit2.text(), "1");
+
+  form().SpinEdit1.setFocus();
+  form().SpinEdit1.selectAll();
+  QTest::keyClicks(Focused(), "-150");
+  EXPECT_EQ(form().gd1.Cell(18, 1), "-130");  // as typed while it has the focus
+  QTest::mouseClick(&form().Button1, Qt::LeftButton);
+  EXPECT_EQ(form().SpinEdit1.text(), "-99");
+  form().Finish();
+  EXPECT_EQ(ReadBytes(path_), "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=-79\r\n");
 }
 
 TEST_F(WindowTest, ReadOnlyDirectoryShowsTheErrorBoxAndKeepsTheDiary) {
