@@ -1,23 +1,41 @@
 #include "ui/qt_string_grid.h"
 
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <QToolTip>
+#include <algorithm>
+#include <utility>
+
+#include "ui/fitted_text.h"
 
 namespace zelvo::ui {
 namespace {
 
+constexpr int kTextLeft = 2;  // the text's distance from its cell's left edge, room allowing
+
+// A cell's text laid out for its column's width.
+struct ShapedText {
+  QStaticText text;
+  FittedText fit;
+  int height;  // of a line in the fitted font
+};
+
 // The grids show few distinct texts (day numbers, small totals), each many times:
-// shaping each once keeps the first paint quick.
-const QStaticText& Shaped(const std::string& text) {
-  static QHash<QString, QStaticText> cache;
-  const QString key = QString::fromStdString(text);
+// shaping each once keeps the first paint quick. All grids draw in the window's font.
+const ShapedText& Shaped(const std::string& text, int width, const QFont& font) {
+  static QHash<std::pair<QString, int>, ShapedText> cache;
+  const std::pair<QString, int> key{QString::fromStdString(text), width};
   auto it = cache.find(key);
   if (it == cache.end()) {
-    it = cache.insert(key, QStaticText(key));
-    it->setTextFormat(Qt::PlainText);
+    const FittedText fit = FitText(font, key.first, width);
+    QStaticText shaped(key.first);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), fit.font);
+    it = cache.insert(key, ShapedText{shaped, fit, QFontMetrics(fit.font).height()});
   }
   return *it;
 }
@@ -109,7 +127,6 @@ void QtStringGrid::paintEvent(QPaintEvent*) {
   const QRect current = CellRect(model_.Col(), model_.Row());
   if (!current.isEmpty()) painter.fillRect(current, colours.highlight());
 
-  const int text_height = fontMetrics().height();
   for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
     for (int col = 0; col < MemStringGrid::kColCount; ++col) {
       const std::string& text = model_.Cell(col, row);
@@ -118,23 +135,62 @@ void QtStringGrid::paintEvent(QPaintEvent*) {
       if (cell.isEmpty()) continue;
       const bool is_current = cell == current && row > 0 && col > 0;
       painter.setPen(is_current ? colours.highlightedText().color() : colours.text().color());
-      painter.drawStaticText(cell.left() + 2, cell.top() + (cell.height() - text_height) / 2,
-                             Shaped(text));
+      DrawCellText(painter, cell, text);
     }
   }
+}
+
+void QtStringGrid::DrawCellText(QPainter& painter, const QRect& cell, const std::string& text) {
+  const ShapedText& shaped = Shaped(text, cell.width(), font());
+  const int left = std::clamp(cell.width() - shaped.fit.width, 0, kTextLeft);
+  const int top = (cell.height() - shaped.height) / 2;
+  if (!shaped.fit.Reduced()) {
+    painter.drawStaticText(cell.left() + left, cell.top() + top, shaped.text);
+    return;
+  }
+  // Drawn smaller, and clipped to its own cell beyond the smallest size, as a string grid
+  // clips: it never runs into the next cell.
+  painter.save();
+  painter.setFont(shaped.fit.font);
+  painter.setClipRect(cell, Qt::IntersectClip);
+  painter.drawStaticText(cell.left() + left, cell.top() + top, shaped.text);
+  painter.restore();
+}
+
+bool QtStringGrid::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QFrame::event(event);
+  // A cell drawn smaller or clipped shows its whole text.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<std::pair<int, int>> cell = CellAt(help->pos(), 0);
+  if (cell) {
+    const std::string& text = model_.Cell(cell->first, cell->second);
+    const QRect rect = CellRect(cell->first, cell->second);
+    if (!text.empty() && Shaped(text, rect.width(), font()).fit.Reduced()) {
+      QToolTip::showText(help->globalPos(), QString::fromStdString(text), this, rect);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
+std::optional<std::pair<int, int>> QtStringGrid::CellAt(QPoint point, int first) const {
+  for (int row = first; row < MemStringGrid::kRowCount; ++row) {
+    for (int col = first; col < MemStringGrid::kColCount; ++col) {
+      if (CellRect(col, row).contains(point)) return std::pair{col, row};
+    }
+  }
+  return std::nullopt;
 }
 
 void QtStringGrid::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
   if (event->button() != Qt::LeftButton) return;
-  for (int row = 1; row < MemStringGrid::kRowCount; ++row) {
-    for (int col = 1; col < MemStringGrid::kColCount; ++col) {
-      if (CellRect(col, row).contains(event->position().toPoint())) {
-        model_.Select(col, row);
-        update();
-        return;
-      }
-    }
+  // Fixed cells (row 0, column 0) cannot be selected.
+  if (const auto cell = CellAt(event->position().toPoint(), 1)) {
+    model_.Select(cell->first, cell->second);
+    update();
   }
 }
 

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -358,6 +360,42 @@ TEST_F(WindowTest, GridColumnsFillTheInnerWidthExactly) {
   EXPECT_EQ(grid.CellRect(31, 2).right() + 1, grid.contentsRect().right());
   EXPECT_TRUE(grid.CellRect(32, 1).isEmpty());
   EXPECT_EQ(grid.focusPolicy(), Qt::ClickFocus);
+}
+
+// Whether a tooltip event at a point shows `text`; an event refused shows nothing.
+std::string ToolTipAt(QWidget& widget, QPoint point) {
+  QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
+  QApplication::sendEvent(&widget, &help);
+  return help.isAccepted() ? QToolTip::text().toStdString() : "";
+}
+
+TEST_F(WindowTest, EveryNumberStaysReadableInItsCellAndLabel) {
+  Open();
+  QtStringGrid& grid = form().gd2;
+  grid.SetCell(5, 1, "5");
+  EXPECT_EQ(ToolTipAt(grid, grid.CellRect(5, 1).center()), "");
+  grid.SetCell(4, 1, "");
+  const QImage without = grid.grab().toImage();
+  const QRect cell = grid.CellRect(4, 1);
+  for (const char* wide : {"100", "-99", "-8888"}) {
+    grid.SetCell(4, 1, wide);
+    const QImage with = grid.grab().toImage();
+    int changed_inside = 0;
+    int changed_outside = 0;
+    for (int y = 0; y < with.height(); ++y) {
+      for (int x = 0; x < with.width(); ++x) {
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        ++(cell.contains(x, y) ? changed_inside : changed_outside);
+      }
+    }
+    EXPECT_GT(changed_inside, 10) << wide;
+    EXPECT_EQ(changed_outside, 0) << wide << " runs out of its cell";
+    EXPECT_EQ(ToolTipAt(grid, cell.center()), wide);
+  }
+
+  form().Label3.SetCaption("1240000");
+  EXPECT_EQ(ToolTipAt(form().Label3, {24, 8}), "1240000");
+  EXPECT_EQ(ToolTipAt(form().Label2, {24, 8}), "");  // "21" fits
 }
 
 TEST_F(WindowTest, ScreenReadersFindEveryControlByName) {
