@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/device_pixels.h"
 #include "ui/fitted_text.h"
 
 namespace zelvo::ui {
@@ -96,37 +97,12 @@ QRect QtStringGrid::CellRect(int ACol, int ARow) const {
 
 void QtStringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& colours = palette();
-  // The sunken border: dark above and left, light below and right, two pixels wide.
-  const QRect outer = rect();
-  painter.fillRect(outer.left(), outer.top(), outer.width(), kBorder, colours.dark());
-  painter.fillRect(outer.left(), outer.top(), kBorder, outer.height(), colours.dark());
-  painter.fillRect(outer.left() + 1, outer.bottom() - 1, outer.width() - 1, kBorder,
-                   colours.light());
-  painter.fillRect(outer.right() - 1, outer.top() + 1, kBorder, outer.height() - 1,
-                   colours.light());
-  painter.fillRect(outer.left() + 1, outer.top() + 1, outer.width() - 3, 1, colours.shadow());
-  painter.fillRect(outer.left() + 1, outer.top() + 1, 1, outer.height() - 3, colours.shadow());
-  const QRect inner = contentsRect();
-  painter.setClipRect(inner);
-  painter.fillRect(inner, colours.base());
-  // The fixed row and column, and a line right of every shown column and below every row.
-  painter.fillRect(inner.left(), inner.top(), inner.width(), kRowHeights[0], colours.button());
-  painter.fillRect(inner.left(), inner.top(), model_.ColWidth(0), inner.height(), colours.button());
-  int x_end = inner.left();
-  for (int col = 0; col < MemStringGrid::kColCount; ++col) {
-    const QRect cell = CellRect(col, 0);
-    if (cell.isEmpty()) continue;
-    painter.fillRect(cell.right() + 1, inner.top(), 1, inner.height(), colours.mid());
-    x_end = cell.right() + 2;
-  }
-  for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
-    painter.fillRect(inner.left(), RowTop(row) + kRowHeights[row], x_end - inner.left(), 1,
-                     colours.mid());
-  }
+  const DevicePixels snap(painter);
+  DrawBorder(painter, snap);
+  painter.setClipRect(contentsRect());
+  DrawCells(painter, snap);
   const QRect current = CellRect(model_.Col(), model_.Row());
-  if (!current.isEmpty()) painter.fillRect(current, colours.highlight());
-
+  const QPalette& colours = palette();
   for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
     for (int col = 0; col < MemStringGrid::kColCount; ++col) {
       const std::string& text = model_.Cell(col, row);
@@ -137,6 +113,47 @@ void QtStringGrid::paintEvent(QPaintEvent*) {
       painter.setPen(is_current ? colours.highlightedText().color() : colours.text().color());
       DrawCellText(painter, cell, text);
     }
+  }
+}
+
+void QtStringGrid::DrawBorder(QPainter& painter, const DevicePixels& snap) const {
+  // Sunken: dark above and left, light below and right, two pixels wide.
+  const QPalette& colours = palette();
+  const QRect outer = rect();
+  const auto fill = [&](int x, int y, int w, int h, const QBrush& brush) {
+    painter.fillRect(snap.Area({x, y, w, h}), brush);
+  };
+  fill(outer.left(), outer.top(), outer.width(), kBorder, colours.dark());
+  fill(outer.left(), outer.top(), kBorder, outer.height(), colours.dark());
+  fill(outer.left() + 1, outer.bottom() - 1, outer.width() - 1, kBorder, colours.light());
+  fill(outer.right() - 1, outer.top() + 1, kBorder, outer.height() - 1, colours.light());
+  fill(outer.left() + 1, outer.top() + 1, outer.width() - 3, 1, colours.shadow());
+  fill(outer.left() + 1, outer.top() + 1, 1, outer.height() - 3, colours.shadow());
+}
+
+void QtStringGrid::DrawCells(QPainter& painter, const DevicePixels& snap) const {
+  const QPalette& colours = palette();
+  const QRect inner = contentsRect();
+  painter.fillRect(snap.Area(inner), colours.base());
+  // The fixed row and column, and the current cell; the lines go over them, so that
+  // every line stays as wide as the others.
+  painter.fillRect(snap.Area({inner.left(), inner.top(), inner.width(), kRowHeights[0]}),
+                   colours.button());
+  painter.fillRect(snap.Area({inner.left(), inner.top(), model_.ColWidth(0), inner.height()}),
+                   colours.button());
+  const QRect current = CellRect(model_.Col(), model_.Row());
+  if (!current.isEmpty()) painter.fillRect(snap.Area(current), colours.highlight());
+  // A line right of every shown column and below every row.
+  int x_end = inner.left();
+  for (int col = 0; col < MemStringGrid::kColCount; ++col) {
+    const QRect cell = CellRect(col, 0);
+    if (cell.isEmpty()) continue;
+    painter.fillRect(snap.Line({cell.right() + 1, inner.top(), 1, inner.height()}), colours.mid());
+    x_end = cell.right() + 2;
+  }
+  for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
+    const QRect line(inner.left(), RowTop(row) + kRowHeights[row], x_end - inner.left(), 1);
+    painter.fillRect(snap.Line(line), colours.mid());
   }
 }
 

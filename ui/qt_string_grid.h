@@ -10,6 +10,8 @@
 
 namespace zelvo::ui {
 
+class DevicePixels;
+
 // The month grid: 33 x 3 text cells with one fixed row and column, drawn by hand. Its
 // state and the rules for moving the current cell are those of the in-memory grid,
 // which it keeps inside; this class draws that state and turns clicks and arrow keys
@@ -48,6 +50,8 @@ class QtStringGrid final : public QFrame, public StringGrid {
   int RowTop(int ARow) const;
   // The shown cell under a point, searched from column and row `first` on.
   std::optional<std::pair<int, int>> CellAt(QPoint point, int first) const;
+  void DrawBorder(QPainter& painter, const DevicePixels& snap) const;
+  void DrawCells(QPainter& painter, const DevicePixels& snap) const;
   void DrawCellText(QPainter& painter, const QRect& cell, const std::string& text);
 
   MemStringGrid model_;

@@ -7,12 +7,6 @@
 
 namespace zelvo::ui {
 
-void PrepareApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  }
-}
-
 QFont WindowFont() {
   QFont font = QApplication::font();
   font.setStyleStrategy(QFont::NoFontMerging);

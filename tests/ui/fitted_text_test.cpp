@@ -37,7 +37,9 @@ TEST(FittedTextTest, ShrinksToTheLargestSizeThatFitsAndClipsOnlyBelowTheSmallest
     EXPECT_LE(fit.width, c.box) << c.text;
     QFont larger = fit.font;
     larger.setPixelSize(pixels + 1);
-    if (c.shrunk) EXPECT_GT(QFontMetrics(larger).horizontalAdvance(text), c.box) << c.text;
+    if (c.shrunk) {
+      EXPECT_GT(QFontMetrics(larger).horizontalAdvance(text), c.box) << c.text;
+    }
   }
 }
 

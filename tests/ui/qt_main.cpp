@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // The window's tests need no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  zelvo::ui::PrepareApplication();
   QApplication application(argc, argv);
   zelvo::ui::SetUpApplication(application);
   return RUN_ALL_TESTS();

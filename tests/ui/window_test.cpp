@@ -13,48 +13,23 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ini_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
-#include "ui/Unit1.h"
+#include "ui/window_fixture.h"
 #include "ui/window_font.h"
 
 namespace zelvo::ui {
 namespace {
 
 using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
 
-constexpr TDate kToday{2026, 12, 18};
-// Today holds 20; September, three months back, is erased by a save.
-constexpr char kDiary[] =
-    "[2026/09/01]\r\n01=5\r\n"
-    "[2026/10/01]\r\n10=100\r\n"
-    "[2026/12/01]\r\n01=1\r\n18=20\r\n";
-
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
  protected:
-  void Open(const std::string& diary = kDiary) {
-    if (!diary.empty()) WriteBytes(path_, diary);
-    form_ = std::make_unique<TForm1>(TForm1Services{clock_, {"yyyy/mm/dd", "/"}, path_, opener_});
-    form_->Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  }
-  TForm1& form() { return *form_; }
-  QWidget* Focused() { return QApplication::focusWidget(); }
   void Press(int key) { QTest::keyClick(Focused(), static_cast<Qt::Key>(key)); }
   void Click(QtStringGrid& grid, int col, int row) {
     QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(col, row).center());
   }
   std::string Caption(const QLabel& label) { return label.text().toStdString(); }
-  static std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
-
-  TempDir dir_;
-  const std::string path_ = dir_ / "Zelvo.ini";
-  FixedClock clock_{kToday};
-  ProfileIniFileOpener opener_{PosixEnv()};
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(WindowTest, TypicalUseSavesTodayAndErasesTheMonthThreeBack) {
@@ -76,10 +51,7 @@ TEST_F(WindowTest, TypicalUseSavesTodayAndErasesTheMonthThreeBack) {
     QTest::keyClick(Focused(), c.key, c.modifiers);
     EXPECT_FALSE(form().isVisible());
     form().Finish();
-    EXPECT_EQ(
-        ReadBytes(path_),
-        std::string("[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=") + c.saved + "\r\n")
-        << c.typed;
+    EXPECT_EQ(ReadBytes(path_), SavedDiary(c.saved)) << c.typed;
   }
 }
 
@@ -296,7 +268,7 @@ TEST_F(WindowTest, MovingTheFocusClampsAtBothEnds) {
   QTest::mouseClick(&form().Button1, Qt::LeftButton);
   EXPECT_EQ(form().SpinEdit1.text(), "-99");
   form().Finish();
-  EXPECT_EQ(ReadBytes(path_), "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=-79\r\n");
+  EXPECT_EQ(ReadBytes(path_), SavedDiary("-79"));
 }
 
 TEST_F(WindowTest, ReadOnlyDirectoryShowsTheErrorBoxAndKeepsTheDiary) {
