@@ -12,6 +12,7 @@
 
 #include "ui/device_pixels.h"
 #include "ui/fitted_text.h"
+#include "ui/grid_accessible.h"
 
 namespace zelvo::ui {
 namespace {
@@ -48,6 +49,7 @@ QtStringGrid::QtStringGrid(QWidget* parent, int tag) : QFrame(parent), model_(ta
   setLineWidth(kBorder);
   // Not a tab stop, but a click still gives it the focus for the arrow keys.
   setFocusPolicy(Qt::ClickFocus);
+  InstallGridAccessibility();
   model_.OnSelectCell = [this](StringGrid&, int col, int row, bool& can_select) {
     if (OnSelectCell) OnSelectCell(*this, col, row, can_select);
   };
@@ -57,6 +59,7 @@ void QtStringGrid::SetCell(int ACol, int ARow, const std::string& text) {
   if (model_.Cell(ACol, ARow) == text) return;
   model_.SetCell(ACol, ARow, text);
   update();  // a region of single cells would make each paint clip against hundreds of rectangles
+  NotifyCellTextChanged(*this, ACol, ARow);
 }
 
 void QtStringGrid::SetColWidth(int ACol, int width) {

@@ -18,8 +18,9 @@ class DevicePixels;
 // into selections. A text too wide for its cell is drawn smaller, clipped to the cell
 // only beyond the smallest legible size, and shown whole in a tooltip.
 class QtStringGrid final : public QFrame, public StringGrid {
- public:
-  static constexpr int kRowHeights[MemStringGrid::kRowCount] = {16, 19, 14};
+  Q_OBJECT  // its own class name, by which its accessibility is found
+
+      public : static constexpr int kRowHeights[MemStringGrid::kRowCount] = {16, 19, 14};
   static constexpr int kBorder = 2;
 
   QtStringGrid(QWidget* parent, int tag);

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "ui/error_box.h"
+#include "ui/window_icon.h"
 
 namespace zelvo::ui {
 
@@ -17,6 +18,7 @@ void SetUpApplication(QApplication& application) {
   application.setApplicationName(kApplicationTitle);
   // Ties the window to its desktop entry, for the desktop's icon and name.
   QGuiApplication::setDesktopFileName(ZELVO_APP_ID);
+  QApplication::setWindowIcon(WindowIcon());
   QFont::insertSubstitution(QString::fromUtf8(kWindowFontFamily), kSubstituteFamily);
   QFont font(QString::fromUtf8(kWindowFontFamily));
   font.setPixelSize(kWindowFontPixels);

@@ -15,7 +15,7 @@ inline constexpr int kWindowFontPixels = 12;
 // family, so it goes without per-character fallback fonts, whose look-up alone would
 // cost a noticeable part of start-up.
 QFont WindowFont();
-// The application's title and font.
+// The application's title, icon and font.
 void SetUpApplication(QApplication& application);
 
 }  // namespace zelvo::ui

@@ -35,7 +35,9 @@ chmod 700 "$runtime"
 dpi=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 96 + 0.5 }')
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 
-openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+# The window manager keeps its files in the session's folder, not in the user's home.
+HOME=$runtime XDG_CACHE_HOME=$runtime XDG_CONFIG_HOME=$runtime XDG_DATA_HOME=$runtime \
+  openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

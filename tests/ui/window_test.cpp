@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -370,16 +371,62 @@ TEST_F(WindowTest, EveryNumberStaysReadableInItsCellAndLabel) {
   EXPECT_EQ(ToolTipAt(form().Label2, {24, 8}), "");  // "21" fits
 }
 
-TEST_F(WindowTest, ScreenReadersFindEveryControlByName) {
+std::string Text(QAccessibleInterface* iface, QAccessible::Text kind = QAccessible::Name) {
+  return iface == nullptr ? "(none)" : iface->text(kind).toStdString();
+}
+
+TEST_F(WindowTest, ScreenReadersReadEveryFieldNumberAndDay) {
   Open();
-  EXPECT_EQ(form().SpinEdit1.accessibleName(), "今回の追加時間（分）");
-  EXPECT_EQ(form().SpinEdit2.accessibleName(), "日後の予想総合時間（分）");
-  EXPECT_EQ(form().Label2.accessibleName(), "選択範囲内での総合時間（分）");
-  EXPECT_EQ(form().Label3.accessibleName(), "日後の予想総合時間（分）");
-  EXPECT_EQ(form().Label4.buddy(), &form().SpinEdit1);
-  EXPECT_EQ(form().gd1.accessibleName(), "12月");
-  EXPECT_EQ(form().gd3.accessibleName(), "10月");
-  EXPECT_EQ(form().Button3.text(), "ｾﾞﾛｸﾘｱ");
+  const auto read = [](QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); };
+  EXPECT_EQ(Text(read(form().SpinEdit1)), "今回の追加時間（分）");
+  EXPECT_EQ(Text(read(form().SpinEdit1), QAccessible::Value), "0");
+  EXPECT_EQ(Text(read(form().SpinEdit2)), "日後の予想総合時間（分）");
+  EXPECT_EQ(Text(read(form().SpinEdit2), QAccessible::Value), "31");
+  EXPECT_EQ(Text(read(form().Label2)), "21");
+  EXPECT_EQ(Text(read(form().Label2), QAccessible::Description), "選択範囲内での総合時間（分）");
+  EXPECT_EQ(Text(read(form().Label3)), "21");
+  EXPECT_EQ(Text(read(form().Label3), QAccessible::Description), "日後の予想総合時間（分）");
+
+  // Each month grid is a table of its days up to the last shown one.
+  const struct {
+    QtStringGrid* grid;
+    int columns;
+    const char* caption;
+  } grids[] = {{&form().gd1, 19, "12月"}, {&form().gd2, 31, "11月"}, {&form().gd3, 32, "10月"}};
+  for (const auto& g : grids) {
+    QAccessibleInterface* grid = read(*g.grid);
+    ASSERT_EQ(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->columnCount(), g.columns) << g.caption;
+    EXPECT_EQ(table->cellAt(1, g.columns), nullptr) << g.caption;
+    EXPECT_EQ(Text(table->caption()), g.caption);
+    EXPECT_EQ(Text(grid), g.caption);
+    EXPECT_EQ(table->selectedCellCount(), 0) << g.caption << " is parked";
+  }
+  QAccessibleTableInterface* december = read(form().gd1)->tableInterface();
+  QAccessibleInterface* today = december->cellAt(1, 18);
+  EXPECT_EQ(Text(today), "20");
+  EXPECT_EQ(today->role(), QAccessible::Cell);
+  EXPECT_EQ(Text(today->tableCellInterface()->columnHeaderCells().value(0)), "18");
+  EXPECT_EQ(Text(today->tableCellInterface()->rowHeaderCells().value(0)), "時間");
+  EXPECT_EQ(Text(december->cellAt(2, 18)->tableCellInterface()->rowHeaderCells().value(0)), "選択");
+  EXPECT_EQ(december->cellAt(0, 18)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(december->cellAt(2, 0)->role(), QAccessible::RowHeader);
+  EXPECT_EQ(december->columnDescription(18), "18");
+  EXPECT_EQ(december->rowDescription(1), "時間");
+  EXPECT_EQ(read(form().gd1)
+                ->childAt(form().gd1.mapToGlobal(form().gd1.CellRect(18, 1).center()).x(),
+                          form().gd1.mapToGlobal(form().gd1.CellRect(18, 1).center()).y()),
+            today);
+
+  Click(form().gd3, 10, 1);
+  QAccessibleTableInterface* october = read(form().gd3)->tableInterface();
+  ASSERT_EQ(october->selectedCells(), QList{october->cellAt(1, 10)});
+  EXPECT_TRUE(october->cellAt(1, 10)->state().selected);
+  EXPECT_TRUE(october->cellAt(1, 10)->tableCellInterface()->isSelected());
+  EXPECT_FALSE(october->cellAt(1, 9)->state().selected);
+  EXPECT_EQ(december->selectedCellCount(), 0);
 }
 
 TEST_F(WindowTest, DrawsWithARealJapaneseFont) {
