@@ -9,7 +9,8 @@
 namespace zelvo::ui {
 
 QFont WindowFont() {
-  QFont font = QApplication::font();
+  QFont font(QString::fromUtf8(kWindowFontFamily));
+  font.setPixelSize(kWindowFontPixels);
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
@@ -20,9 +21,9 @@ void SetUpApplication(QApplication& application) {
   QGuiApplication::setDesktopFileName(ZELVO_APP_ID);
   QApplication::setWindowIcon(WindowIcon());
   QFont::insertSubstitution(QString::fromUtf8(kWindowFontFamily), kSubstituteFamily);
-  QFont font(QString::fromUtf8(kWindowFontFamily));
-  font.setPixelSize(kWindowFontPixels);
-  QApplication::setFont(font);
+  // Every widget the window makes lays its text out from the start in the window's font,
+  // never first in one that would look up fallback fonts.
+  QApplication::setFont(WindowFont());
 }
 
 }  // namespace zelvo::ui

@@ -11,9 +11,9 @@ inline constexpr char kWindowFontFamily[] = "ＭＳ Ｐゴシック";
 inline constexpr char kSubstituteFamily[] = "IPAPGothic";
 inline constexpr int kWindowFontPixels = 12;
 
-// The main window's font. It shows only its own texts and digits, all in the substitute
-// family, so it goes without per-character fallback fonts, whose look-up alone would
-// cost a noticeable part of start-up.
+// The main window's font, and the application's. The window shows only its own texts
+// and digits, all in the substitute family, so it goes without per-character fallback
+// fonts, whose look-up alone would cost a noticeable part of start-up.
 QFont WindowFont();
 // The application's title, icon and font.
 void SetUpApplication(QApplication& application);

@@ -279,17 +279,22 @@ TEST_F(WindowTest, ReadOnlyDirectoryShowsTheErrorBoxAndKeepsTheDiary) {
   const int result = testing::RunWithoutWriteAccess(dir_.path(), [&] {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool merges_fonts = false;  // the path may hold characters the window's font lacks
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
+      merges_fonts = !(box->font().styleStrategy() & QFont::NoFontMerging);
       box->accept();
     });
     form().Finish();
     const QString expected = QString::fromStdString(path_) + " に書き込めません.";
-    return title == "Zelvanor Call" && text == expected && icon == QMessageBox::Critical ? 0 : 1;
+    return title == "Zelvanor Call" && text == expected && icon == QMessageBox::Critical &&
+                   merges_fonts
+               ? 0
+               : 1;
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path_), kDiary);
