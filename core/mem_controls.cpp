@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/spin_entry.h"
+
 namespace zelvo {
 
 size_t MemStringGrid::Index(int ACol, int ARow) {
@@ -73,7 +75,26 @@ void MemSpinEdit::SetText(const std::string& text) {
 }
 
 void MemSpinEdit::Type(const std::string& characters) {
-  for (const char c : characters) SetText(text_ + c);
+  size_t at = 0;
+  while (at < characters.size()) {
+    // One UTF-8 character: its lead byte and the continuation bytes after it.
+    size_t end = at + 1;
+    while (end < characters.size() &&
+           (static_cast<unsigned char>(characters[end]) & 0xC0) == 0x80) {
+      ++end;
+    }
+    Paste(characters.substr(at, end - at));
+    at = end;
+  }
+}
+
+void MemSpinEdit::Paste(const std::string& text) {
+  const std::optional<std::string> taken = SpinEntry(text, kDecimalSeparator);
+  if (!taken) {
+    ++beeps_;
+    return;
+  }
+  SetText(text_ + *taken);
 }
 
 void MemSpinEdit::Blur() {

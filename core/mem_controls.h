@@ -68,17 +68,26 @@ class MemSpinEdit final : public SpinEdit {
   const std::string& Text() const { return text_; }
   // Replaces the whole text, as an edit by the user does.
   void SetText(const std::string& text);
-  // Types each character in turn, as the user does.
+  // Types each character (UTF-8) in turn at the end, as the user does: each goes through
+  // the entry filter of spin_entry.h, and each it refuses beeps.
   void Type(const std::string& characters);
+  // An input method's commit or a paste at the end: taken whole through the same filter,
+  // or refused whole with one beep.
+  void Paste(const std::string& text);
   void StepBy(int delta) { SetValue(Value() + delta); }  // up/down buttons and keys
-  // Losing focus clamps the value into the range; while focused, any value typed holds.
+  // Focus moving to another control clamps the value into the range; while focused, and
+  // when the window is hidden or left, any value typed holds.
   void Blur();
+  int Beeps() const { return beeps_; }
 
   std::function<void()> OnChange;
 
  private:
+  static constexpr char kDecimalSeparator[] = ".";  // of the C locale: no locale here
+
   SpinRules rules_;
   std::string text_;
+  int beeps_ = 0;
 };
 
 class MemLabel final : public Label {

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need, if missing.
+# Installs the Debian packages Zelvo needs, if missing: those to build and run it, and
+# with --tests also those of the test suite (its virtual desktop and accessibility bus,
+# the fuzzer's clang, the sanitizer runtimes, the test and benchmark libraries).
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
-  xvfb xauth xdotool desktop-file-utils appstream man-db groff-base
-  clang libclang-rt-14-dev
 )
+if [ "${1:-}" = --tests ]; then
+  packages+=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb openbox xdotool x11-utils x11-xserver-utils
+    dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream man-db groff-base
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

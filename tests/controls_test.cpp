@@ -37,6 +37,21 @@ TEST(SpinEditTest, ChangeFiresOnlyWhenTheTextChanges) {
   EXPECT_EQ(seen, (std::vector<std::string>{"99", "", "4", "42", "43", "99"}));
 }
 
+TEST(SpinEditTest, TypingAndPastingGoThroughTheEntryFilter) {
+  MemSpinEdit field(-99, 99, 0);
+  field.SetText("");
+  field.Type("１a\x7f-");  // the letter beeps, DEL is a control key
+  EXPECT_EQ(field.Text(), "1-");
+  EXPECT_EQ(field.Beeps(), 1);
+  field.SetText("");
+  field.Paste("ー１５");
+  EXPECT_EQ(field.Text(), "-15");
+  field.Paste("１５ab");  // dropped whole
+  field.Paste("\r");      // Enter is no control key to type
+  EXPECT_EQ(field.Text(), "-15");
+  EXPECT_EQ(field.Beeps(), 3);
+}
+
 TEST(SpinEditTest, LosingFocusClampsATypedValue) {
   const struct {
     const char* typed;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix, starts the installed program through its launcher on
-# a virtual display, presses Enter once the window shows, and checks that the diary was
-# written beside the real executable and that zelvo-cli on the PATH adds to it; renders
-# the man page; then uninstalls and finds the diary still there.
+# Installs into a temporary prefix with a space in its path, starts the installed program
+# through its desktop entry on a desktop of its own, presses Enter once the window shows,
+# and checks that the diary was written beside the real executable and that zelvo-cli on
+# the PATH adds to it; renders the man page; then uninstalls and finds the diary still
+# there.
 #   install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
 build_dir=$2
-prefix=$(mktemp -d /tmp/zelvo-install-XXXXXX)
+prefix=$(mktemp -d "/tmp/zelvo install-XXXXXX")
 # A home of its own: what the desktop session puts there (a D-Bus launcher's files, say)
 # is no part of the installation.
 home=$(mktemp -d /tmp/zelvo-home-XXXXXX)
@@ -21,7 +22,7 @@ desktop=$prefix/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
   fail "metainfo does not validate"
-grep -qx "Exec=$prefix/bin/zelvo" "$desktop" || fail "desktop entry does not start the launcher"
+grep -qxF "Exec=\"$prefix/bin/zelvo\"" "$desktop" || fail "desktop entry does not start the launcher"
 grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
 for icon in scalable/apps/$app_id.svg 48x48/apps/$app_id.png 256x256/apps/$app_id.png; do
   [ -f "$prefix/share/icons/hicolor/$icon" ] || fail "icon $icon missing"
@@ -42,14 +43,10 @@ grep -q "zelvo-cli add" <<<"$rendered" || fail "the man page renders empty"
 # Under the C locale the month's section is named m/d/yy.
 section="[$(date +%-m)/1/$(date +%y)]"
 key="$(date +%d)=0"
-env -i PATH="$PATH" HOME="$home" LANG=C xvfb-run -a bash -c '
-  "$1/bin/zelvo" &
-  pid=$!
-  timeout 30 xdotool search --sync --onlyvisible --pid $pid >/dev/null
-  xdotool key Return
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
-  kill $pid; exit 1
-' _ "$prefix" || fail "the program did not end after Enter"
+env -i PATH="$PATH" HOME="$home" LANG=C \
+  bash "$source_dir/tests/desktop/desktop_session.sh" \
+  /usr/bin/python3 "$source_dir/tests/desktop/launch_entry.py" "$desktop" ||
+  fail "the program started from its desktop entry did not save and end"
 
 diary=$prefix/lib/zelvo/Zelvo.ini
 [ -f "$diary" ] || fail "no diary beside the executable"
@@ -57,7 +54,7 @@ diary=$prefix/lib/zelvo/Zelvo.ini
   fail "diary holds $(od -c "$diary" | head -3)"
 
 # The command line on the PATH adds to the same diary.
-env -i PATH="$PATH" HOME="$prefix" LANG=C "$prefix/bin/zelvo-cli" add 5 ||
+env -i PATH="$PATH" HOME="$home" LANG=C "$prefix/bin/zelvo-cli" add 5 ||
   fail "zelvo-cli add failed"
 [ "$(cat "$diary")" = "$(printf '%s\r\n%s\r\n' "$section" "$(date +%d)=5")" ] ||
   fail "after zelvo-cli add, the diary holds $(od -c "$diary" | head -3)"

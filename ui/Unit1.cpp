@@ -98,18 +98,20 @@ void TForm1::LayOut() {
   gd3.setObjectName("gd3");
   gd3.setGeometry(9, 253, 565, 56);
 
-  // Screen readers name each field and figure by the label that describes it.
+  // Screen readers name each field by the label that describes it. A figure is named by
+  // the number it shows, so a reader hears each new total, and described by its label.
   Label4.setBuddy(&SpinEdit1);
   Label6.setBuddy(&SpinEdit2);
   SpinEdit1.setAccessibleName(Label4.text());
   SpinEdit2.setAccessibleName(Label6.text());
-  Label2.setAccessibleName(Label5.text());
-  Label3.setAccessibleName(Label6.text());
+  Label2.setAccessibleDescription(Label5.text());
+  Label3.setAccessibleDescription(Label6.text());
 
-  setTabOrder(&SpinEdit1, &SpinEdit2);
-  setTabOrder(&SpinEdit2, &Button1);
-  setTabOrder(&Button1, &Button2);
-  setTabOrder(&Button2, &Button3);
+  // The layout's tab order. The grids are no tab stops, so Tab passes them by; but from a
+  // grid the user clicked, Tab and Shift+Tab go on from the grid's place in this order.
+  const std::initializer_list<QWidget*> tab_order = {&SpinEdit1, &SpinEdit2, &gd1, &Button1,
+                                                     &Button2,   &Button3,   &gd2, &gd3};
+  for (auto it = tab_order.begin(); it + 1 != tab_order.end(); ++it) setTabOrder(*it, *(it + 1));
 }
 
 void TForm1::Wire() {

@@ -12,9 +12,12 @@
 
 int main(int argc, char* argv[]) {
   using namespace zelvo;
-  ui::PrepareApplication();
+  // The program reads no command line, and Qt sees none either, only the program's name;
+  // its environment variables, such as QT_QPA_PLATFORM, still apply.
+  int qt_argc = argc > 0 ? 1 : 0;
+  char* qt_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   ui::DisplayRequired display;
-  QApplication application(argc, argv);
+  QApplication application(qt_argc, qt_argv);
   display.Opened();
   ui::SetUpApplication(application);
 

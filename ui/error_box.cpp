@@ -16,6 +16,11 @@ std::string ErrorBoxText(const std::string& message) {
 void ShowErrorBox(QWidget* parent, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, kApplicationTitle,
                   QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok, parent);
+  // Unlike the window, the box shows a path, which may hold any character: it draws
+  // what its font lacks in fallback fonts.
+  QFont font = box.font();
+  font.setStyleStrategy(QFont::PreferDefault);
+  box.setFont(font);
   box.exec();
 }
 

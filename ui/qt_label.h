@@ -6,10 +6,18 @@
 
 namespace zelvo::ui {
 
+// A label whose caption is never cut off unseen: a caption too wide for the box is drawn
+// smaller (see fitted_text.h), and clipped only beyond the smallest legible size, from
+// its end, so that its sign and leading digits show. Such a caption shows whole in a
+// tooltip.
 class QtLabel final : public QLabel, public Label {
  public:
   using QLabel::QLabel;
   void SetCaption(const std::string& caption) override { setText(QString::fromStdString(caption)); }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace zelvo::ui

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QTimer>
+#include <QValidator>
+
+#include "core/spin_entry.h"
 
 namespace zelvo::ui {
 namespace {
@@ -71,15 +74,42 @@ class SpinButtons final : public QWidget {
   int held_ = 0;  // +1 or -1 while a half is held down
 };
 
+// The line edit validates every change of its text, however it is made, so the entry
+// filter sees keys, input-method commits, pastes, drops and middle-click pastes alike.
+// The text before an edit always passed the filter, so filtering the whole new text
+// filters exactly what the edit added; a refusal undoes the edit whole.
+class EntryFilter final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& pos) const override {
+    const std::string separator = locale().decimalPoint().toStdString();
+    const auto before = SpinEntry(input.left(pos).toStdString(), separator);
+    const auto after = SpinEntry(input.mid(pos).toStdString(), separator);
+    if (!before || !after) return Invalid;
+    const QString taken_before = QString::fromStdString(*before);
+    input = taken_before + QString::fromStdString(*after);
+    pos = static_cast<int>(taken_before.size());
+    return Acceptable;
+  }
+};
+
 }  // namespace
 
 QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
-    : QLineEdit(parent), rules_(rules), buttons_(new SpinButtons(this)) {
+    : QLineEdit(parent),
+      Beep([] { QApplication::beep(); }),
+      rules_(rules),
+      buttons_(new SpinButtons(this)) {
+  auto* filter = new EntryFilter(this);
+  filter->setLocale(locale());
+  setValidator(filter);
   setText(QString::number(rules_.Clamp(value)));
   setTextMargins(0, 0, kButtonWidth, 0);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (OnChange) OnChange();
   });
+  connect(this, &QLineEdit::inputRejected, this, [this] { Beep(); });
 }
 
 int QtSpinEdit::Value() const { return rules_.ValueOf(text().toStdString()); }
@@ -87,16 +117,6 @@ int QtSpinEdit::Value() const { return rules_.ValueOf(text().toStdString()); }
 void QtSpinEdit::SetValue(int value) {
   const QString clamped = QString::number(rules_.Clamp(value));
   if (clamped != text()) setText(clamped);
-}
-
-bool QtSpinEdit::Typeable(const QString& text) const {
-  const QString decimal_point = locale().decimalPoint();
-  for (const QChar c : text) {
-    const bool control = c.unicode() < 0x20 && c != u'\r';
-    const bool digit = c >= u'0' && c <= u'9';
-    if (!control && !digit && c != u'+' && c != u'-' && QString(c) != decimal_point) return false;
-  }
-  return true;
 }
 
 void QtSpinEdit::keyPressEvent(QKeyEvent* event) {
@@ -113,17 +133,17 @@ void QtSpinEdit::keyPressEvent(QKeyEvent* event) {
       event->ignore();  // for the window's default and cancel buttons
       return;
     default:
-      break;
+      QLineEdit::keyPressEvent(event);  // what it inserts goes through the entry filter
   }
-  if (!Typeable(event->text())) {
-    QApplication::beep();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
 }
 
 void QtSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // Only a move to another control of this window clamps, as a click on OK does. Hiding
+  // or closing the window, or switching to another, leaves the number as typed, so that
+  // Enter saves what the window shows. The focus widget is already the new one here.
+  const QWidget* next = QApplication::focusWidget();
+  if (next == nullptr || next == this || next->window() != window()) return;
   const int value = Value();
   if (rules_.Clamp(value) != value) SetValue(value);
 }

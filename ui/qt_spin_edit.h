@@ -8,9 +8,11 @@
 
 namespace zelvo::ui {
 
-// An edit field with a pair of up/down buttons on its right edge. Only digits, signs,
-// the locale's decimal separator and control keys can be typed; a value typed outside
-// the range stays as typed until the field loses the focus, which clamps it.
+// An edit field with a pair of up/down buttons on its right edge. It edits as a line
+// edit does, but whatever is typed, committed by an input method, pasted or dropped
+// goes through the entry filter of core/spin_entry.h; what it refuses beeps and is
+// dropped whole. A value typed outside the range stays as typed until the focus moves to
+// another control of the window, which clamps it.
 class QtSpinEdit final : public QLineEdit, public SpinEdit {
  public:
   static constexpr int kButtonWidth = 15;
@@ -24,6 +26,7 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
   QWidget* Buttons() const { return buttons_; }
 
   std::function<void()> OnChange;  // on every change of the text
+  std::function<void()> Beep;      // for refused input; tests count the beeps
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -31,8 +34,6 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  bool Typeable(const QString& text) const;
-
   SpinRules rules_;
   QWidget* buttons_;
 };

@@ -1,23 +1,43 @@
 #include "ui/qt_string_grid.h"
 
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <QToolTip>
+#include <algorithm>
+#include <utility>
+
+#include "ui/device_pixels.h"
+#include "ui/fitted_text.h"
+#include "ui/grid_accessible.h"
 
 namespace zelvo::ui {
 namespace {
 
+constexpr int kTextLeft = 2;  // the text's distance from its cell's left edge, room allowing
+
+// A cell's text laid out for its column's width.
+struct ShapedText {
+  QStaticText text;
+  FittedText fit;
+  int height;  // of a line in the fitted font
+};
+
 // The grids show few distinct texts (day numbers, small totals), each many times:
-// shaping each once keeps the first paint quick.
-const QStaticText& Shaped(const std::string& text) {
-  static QHash<QString, QStaticText> cache;
-  const QString key = QString::fromStdString(text);
+// shaping each once keeps the first paint quick. All grids draw in the window's font.
+const ShapedText& Shaped(const std::string& text, int width, const QFont& font) {
+  static QHash<std::pair<QString, int>, ShapedText> cache;
+  const std::pair<QString, int> key{QString::fromStdString(text), width};
   auto it = cache.find(key);
   if (it == cache.end()) {
-    it = cache.insert(key, QStaticText(key));
-    it->setTextFormat(Qt::PlainText);
+    const FittedText fit = FitText(font, key.first, width);
+    QStaticText shaped(key.first);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), fit.font);
+    it = cache.insert(key, ShapedText{shaped, fit, QFontMetrics(fit.font).height()});
   }
   return *it;
 }
@@ -29,6 +49,7 @@ QtStringGrid::QtStringGrid(QWidget* parent, int tag) : QFrame(parent), model_(ta
   setLineWidth(kBorder);
   // Not a tab stop, but a click still gives it the focus for the arrow keys.
   setFocusPolicy(Qt::ClickFocus);
+  InstallGridAccessibility();
   model_.OnSelectCell = [this](StringGrid&, int col, int row, bool& can_select) {
     if (OnSelectCell) OnSelectCell(*this, col, row, can_select);
   };
@@ -38,6 +59,7 @@ void QtStringGrid::SetCell(int ACol, int ARow, const std::string& text) {
   if (model_.Cell(ACol, ARow) == text) return;
   model_.SetCell(ACol, ARow, text);
   update();  // a region of single cells would make each paint clip against hundreds of rectangles
+  NotifyCellTextChanged(*this, ACol, ARow);
 }
 
 void QtStringGrid::SetColWidth(int ACol, int width) {
@@ -78,38 +100,12 @@ QRect QtStringGrid::CellRect(int ACol, int ARow) const {
 
 void QtStringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& colours = palette();
-  // The sunken border: dark above and left, light below and right, two pixels wide.
-  const QRect outer = rect();
-  painter.fillRect(outer.left(), outer.top(), outer.width(), kBorder, colours.dark());
-  painter.fillRect(outer.left(), outer.top(), kBorder, outer.height(), colours.dark());
-  painter.fillRect(outer.left() + 1, outer.bottom() - 1, outer.width() - 1, kBorder,
-                   colours.light());
-  painter.fillRect(outer.right() - 1, outer.top() + 1, kBorder, outer.height() - 1,
-                   colours.light());
-  painter.fillRect(outer.left() + 1, outer.top() + 1, outer.width() - 3, 1, colours.shadow());
-  painter.fillRect(outer.left() + 1, outer.top() + 1, 1, outer.height() - 3, colours.shadow());
-  const QRect inner = contentsRect();
-  painter.setClipRect(inner);
-  painter.fillRect(inner, colours.base());
-  // The fixed row and column, and a line right of every shown column and below every row.
-  painter.fillRect(inner.left(), inner.top(), inner.width(), kRowHeights[0], colours.button());
-  painter.fillRect(inner.left(), inner.top(), model_.ColWidth(0), inner.height(), colours.button());
-  int x_end = inner.left();
-  for (int col = 0; col < MemStringGrid::kColCount; ++col) {
-    const QRect cell = CellRect(col, 0);
-    if (cell.isEmpty()) continue;
-    painter.fillRect(cell.right() + 1, inner.top(), 1, inner.height(), colours.mid());
-    x_end = cell.right() + 2;
-  }
-  for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
-    painter.fillRect(inner.left(), RowTop(row) + kRowHeights[row], x_end - inner.left(), 1,
-                     colours.mid());
-  }
+  const DevicePixels snap(painter);
+  DrawBorder(painter, snap);
+  painter.setClipRect(contentsRect());
+  DrawCells(painter, snap);
   const QRect current = CellRect(model_.Col(), model_.Row());
-  if (!current.isEmpty()) painter.fillRect(current, colours.highlight());
-
-  const int text_height = fontMetrics().height();
+  const QPalette& colours = palette();
   for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
     for (int col = 0; col < MemStringGrid::kColCount; ++col) {
       const std::string& text = model_.Cell(col, row);
@@ -118,23 +114,103 @@ void QtStringGrid::paintEvent(QPaintEvent*) {
       if (cell.isEmpty()) continue;
       const bool is_current = cell == current && row > 0 && col > 0;
       painter.setPen(is_current ? colours.highlightedText().color() : colours.text().color());
-      painter.drawStaticText(cell.left() + 2, cell.top() + (cell.height() - text_height) / 2,
-                             Shaped(text));
+      DrawCellText(painter, cell, text);
     }
   }
+}
+
+void QtStringGrid::DrawBorder(QPainter& painter, const DevicePixels& snap) const {
+  // Sunken: dark above and left, light below and right, two pixels wide.
+  const QPalette& colours = palette();
+  const QRect outer = rect();
+  const auto fill = [&](int x, int y, int w, int h, const QBrush& brush) {
+    painter.fillRect(snap.Area({x, y, w, h}), brush);
+  };
+  fill(outer.left(), outer.top(), outer.width(), kBorder, colours.dark());
+  fill(outer.left(), outer.top(), kBorder, outer.height(), colours.dark());
+  fill(outer.left() + 1, outer.bottom() - 1, outer.width() - 1, kBorder, colours.light());
+  fill(outer.right() - 1, outer.top() + 1, kBorder, outer.height() - 1, colours.light());
+  fill(outer.left() + 1, outer.top() + 1, outer.width() - 3, 1, colours.shadow());
+  fill(outer.left() + 1, outer.top() + 1, 1, outer.height() - 3, colours.shadow());
+}
+
+void QtStringGrid::DrawCells(QPainter& painter, const DevicePixels& snap) const {
+  const QPalette& colours = palette();
+  const QRect inner = contentsRect();
+  painter.fillRect(snap.Area(inner), colours.base());
+  // The fixed row and column, and the current cell; the lines go over them, so that
+  // every line stays as wide as the others.
+  painter.fillRect(snap.Area({inner.left(), inner.top(), inner.width(), kRowHeights[0]}),
+                   colours.button());
+  painter.fillRect(snap.Area({inner.left(), inner.top(), model_.ColWidth(0), inner.height()}),
+                   colours.button());
+  const QRect current = CellRect(model_.Col(), model_.Row());
+  if (!current.isEmpty()) painter.fillRect(snap.Area(current), colours.highlight());
+  // A line right of every shown column and below every row.
+  int x_end = inner.left();
+  for (int col = 0; col < MemStringGrid::kColCount; ++col) {
+    const QRect cell = CellRect(col, 0);
+    if (cell.isEmpty()) continue;
+    painter.fillRect(snap.Line({cell.right() + 1, inner.top(), 1, inner.height()}), colours.mid());
+    x_end = cell.right() + 2;
+  }
+  for (int row = 0; row < MemStringGrid::kRowCount; ++row) {
+    const QRect line(inner.left(), RowTop(row) + kRowHeights[row], x_end - inner.left(), 1);
+    painter.fillRect(snap.Line(line), colours.mid());
+  }
+}
+
+void QtStringGrid::DrawCellText(QPainter& painter, const QRect& cell, const std::string& text) {
+  const ShapedText& shaped = Shaped(text, cell.width(), font());
+  const int left = std::clamp(cell.width() - shaped.fit.width, 0, kTextLeft);
+  const int top = (cell.height() - shaped.height) / 2;
+  if (!shaped.fit.Reduced()) {
+    painter.drawStaticText(cell.left() + left, cell.top() + top, shaped.text);
+    return;
+  }
+  // Drawn smaller, and clipped to its own cell beyond the smallest size, as a string grid
+  // clips: it never runs into the next cell.
+  painter.save();
+  painter.setFont(shaped.fit.font);
+  painter.setClipRect(cell, Qt::IntersectClip);
+  painter.drawStaticText(cell.left() + left, cell.top() + top, shaped.text);
+  painter.restore();
+}
+
+bool QtStringGrid::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QFrame::event(event);
+  // A cell drawn smaller or clipped shows its whole text.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<std::pair<int, int>> cell = CellAt(help->pos(), 0);
+  if (cell) {
+    const std::string& text = model_.Cell(cell->first, cell->second);
+    const QRect rect = CellRect(cell->first, cell->second);
+    if (!text.empty() && Shaped(text, rect.width(), font()).fit.Reduced()) {
+      QToolTip::showText(help->globalPos(), QString::fromStdString(text), this, rect);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
+std::optional<std::pair<int, int>> QtStringGrid::CellAt(QPoint point, int first) const {
+  for (int row = first; row < MemStringGrid::kRowCount; ++row) {
+    for (int col = first; col < MemStringGrid::kColCount; ++col) {
+      if (CellRect(col, row).contains(point)) return std::pair{col, row};
+    }
+  }
+  return std::nullopt;
 }
 
 void QtStringGrid::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
   if (event->button() != Qt::LeftButton) return;
-  for (int row = 1; row < MemStringGrid::kRowCount; ++row) {
-    for (int col = 1; col < MemStringGrid::kColCount; ++col) {
-      if (CellRect(col, row).contains(event->position().toPoint())) {
-        model_.Select(col, row);
-        update();
-        return;
-      }
-    }
+  // Fixed cells (row 0, column 0) cannot be selected.
+  if (const auto cell = CellAt(event->position().toPoint(), 1)) {
+    model_.Select(cell->first, cell->second);
+    update();
   }
 }
 

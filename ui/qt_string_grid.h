@@ -2,19 +2,25 @@
 
 #include <QFrame>
 #include <QRect>
+#include <optional>
+#include <utility>
 
 #include "core/controls.h"
 #include "core/mem_controls.h"
 
 namespace zelvo::ui {
 
+class DevicePixels;
+
 // The month grid: 33 x 3 text cells with one fixed row and column, drawn by hand. Its
 // state and the rules for moving the current cell are those of the in-memory grid,
 // which it keeps inside; this class draws that state and turns clicks and arrow keys
-// into selections.
+// into selections. A text too wide for its cell is drawn smaller, clipped to the cell
+// only beyond the smallest legible size, and shown whole in a tooltip.
 class QtStringGrid final : public QFrame, public StringGrid {
- public:
-  static constexpr int kRowHeights[MemStringGrid::kRowCount] = {16, 19, 14};
+  Q_OBJECT  // its own class name, by which its accessibility is found
+
+      public : static constexpr int kRowHeights[MemStringGrid::kRowCount] = {16, 19, 14};
   static constexpr int kBorder = 2;
 
   QtStringGrid(QWidget* parent, int tag);
@@ -35,6 +41,7 @@ class QtStringGrid final : public QFrame, public StringGrid {
   SelectCellEvent OnSelectCell;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +49,11 @@ class QtStringGrid final : public QFrame, public StringGrid {
  private:
   int ColLeft(int ACol) const;  // x of a shown column, or -1
   int RowTop(int ARow) const;
+  // The shown cell under a point, searched from column and row `first` on.
+  std::optional<std::pair<int, int>> CellAt(QPoint point, int first) const;
+  void DrawBorder(QPainter& painter, const DevicePixels& snap) const;
+  void DrawCells(QPainter& painter, const DevicePixels& snap) const;
+  void DrawCellText(QPainter& painter, const QRect& cell, const std::string& text);
 
   MemStringGrid model_;
 };

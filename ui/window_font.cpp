@@ -4,17 +4,13 @@
 #include <QFont>
 
 #include "ui/error_box.h"
+#include "ui/window_icon.h"
 
 namespace zelvo::ui {
 
-void PrepareApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  }
-}
-
 QFont WindowFont() {
-  QFont font = QApplication::font();
+  QFont font(QString::fromUtf8(kWindowFontFamily));
+  font.setPixelSize(kWindowFontPixels);
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
@@ -23,10 +19,11 @@ void SetUpApplication(QApplication& application) {
   application.setApplicationName(kApplicationTitle);
   // Ties the window to its desktop entry, for the desktop's icon and name.
   QGuiApplication::setDesktopFileName(ZELVO_APP_ID);
+  QApplication::setWindowIcon(WindowIcon());
   QFont::insertSubstitution(QString::fromUtf8(kWindowFontFamily), kSubstituteFamily);
-  QFont font(QString::fromUtf8(kWindowFontFamily));
-  font.setPixelSize(kWindowFontPixels);
-  QApplication::setFont(font);
+  // Every widget the window makes lays its text out from the start in the window's font,
+  // never first in one that would look up fallback fonts.
+  QApplication::setFont(WindowFont());
 }
 
 }  // namespace zelvo::ui

@@ -11,13 +11,11 @@ inline constexpr char kWindowFontFamily[] = "ＭＳ Ｐゴシック";
 inline constexpr char kSubstituteFamily[] = "IPAPGothic";
 inline constexpr int kWindowFontPixels = 12;
 
-// Before the application object exists: the window is laid out in pixels, unscaled.
-void PrepareApplication();
-// The main window's font. It shows only its own texts and digits, all in the substitute
-// family, so it goes without per-character fallback fonts, whose look-up alone would
-// cost a noticeable part of start-up.
+// The main window's font, and the application's. The window shows only its own texts
+// and digits, all in the substitute family, so it goes without per-character fallback
+// fonts, whose look-up alone would cost a noticeable part of start-up.
 QFont WindowFont();
-// The application's title and font.
+// The application's title, icon and font.
 void SetUpApplication(QApplication& application);
 
 }  // namespace zelvo::ui

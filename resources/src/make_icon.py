@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the application icon, a clock face with a handset across it, as an SVG and as
-PNGs of the usual sizes. Run it to rebuild resources/icons/."""
+PNGs of the usual sizes for the desktop, and as 32-bit BMPs of the sizes the window
+itself shows, which the program decodes without Qt's image readers. Run it to rebuild
+resources/icons/."""
 import math
 import struct
 import sys
@@ -8,6 +10,7 @@ import zlib
 
 APP_ID = "org.zelvo.Zelvo"
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+WINDOW_SIZES = (16, 32, 48)
 
 # Shapes on a 256 x 256 canvas, painted in order.
 BACKGROUND = (58, 70, 160)
@@ -65,12 +68,13 @@ def svg():
     return "\n".join(out) + "\n"
 
 
-def png(size):
+def pixels(size):
+    """The icon's rows, top first, each of size RGBA pixels."""
     samples = 4  # per axis, for smooth edges
     all_shapes = list(shapes())
-    rows = bytearray()
+    image = []
     for py in range(size):
-        rows.append(0)
+        row = bytearray()
         for px in range(size):
             acc = [0, 0, 0, 0]
             for sy in range(samples):
@@ -86,9 +90,15 @@ def png(size):
             n = samples * samples
             alpha = acc[3] // n
             if alpha:
-                rows += bytes((acc[0] * 255 // acc[3], acc[1] * 255 // acc[3], acc[2] * 255 // acc[3], alpha))
+                row += bytes((acc[0] * 255 // acc[3], acc[1] * 255 // acc[3], acc[2] * 255 // acc[3], alpha))
             else:
-                rows += bytes(4)
+                row += bytes(4)
+        image.append(bytes(row))
+    return image
+
+
+def png(size):
+    rows = b"".join(b"\0" + row for row in pixels(size))
 
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
@@ -97,12 +107,23 @@ def png(size):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
 
 
+def bmp32(size):
+    """An uncompressed 32-bit BMP: BGRA pixels, rows bottom-up."""
+    data = b"".join(bytes(row[i + j] for i in range(0, len(row), 4) for j in (2, 1, 0, 3))
+                    for row in reversed(pixels(size)))
+    info = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(data), 0, 0, 14 + len(info)) + info + data
+
+
 def main(folder):
     with open(f"{folder}/{APP_ID}.svg", "w") as f:
         f.write(svg())
     for size in SIZES:
         with open(f"{folder}/{APP_ID}-{size}.png", "wb") as f:
             f.write(png(size))
+    for size in WINDOW_SIZES:
+        with open(f"{folder}/{APP_ID}-{size}.bmp", "wb") as f:
+            f.write(bmp32(size))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // The window's tests need no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  zelvo::ui::PrepareApplication();
   zelvo::ui::DisplayRequired display;
   QApplication application(argc, argv);
   display.Opened();

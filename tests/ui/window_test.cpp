@@ -1,69 +1,60 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "platform/profile_ini_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
-#include "ui/Unit1.h"
+#include "ui/window_fixture.h"
 #include "ui/window_font.h"
 
 namespace zelvo::ui {
 namespace {
 
 using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
 
-constexpr TDate kToday{2026, 12, 18};
-// Today holds 20; September, three months back, is erased by a save.
-constexpr char kDiary[] =
-    "[2026/09/01]\r\n01=5\r\n"
-    "[2026/10/01]\r\n10=100\r\n"
-    "[2026/12/01]\r\n01=1\r\n18=20\r\n";
-
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
  protected:
-  void Open(const std::string& diary = kDiary) {
-    if (!diary.empty()) WriteBytes(path_, diary);
-    form_ = std::make_unique<TForm1>(TForm1Services{clock_, {"yyyy/mm/dd", "/"}, path_, opener_});
-    form_->Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  }
-  TForm1& form() { return *form_; }
-  QWidget* Focused() { return QApplication::focusWidget(); }
   void Press(int key) { QTest::keyClick(Focused(), static_cast<Qt::Key>(key)); }
   void Click(QtStringGrid& grid, int col, int row) {
     QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(col, row).center());
   }
   std::string Caption(const QLabel& label) { return label.text().toStdString(); }
-
-  TempDir dir_;
-  const std::string path_ = dir_ / "Zelvo.ini";
-  FixedClock clock_{kToday};
-  ProfileIniFileOpener opener_{PosixEnv()};
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(WindowTest, TypicalUseSavesTodayAndErasesTheMonthThreeBack) {
-  Open();
-  EXPECT_EQ(Focused(), &form().SpinEdit1);
-  EXPECT_EQ(form().SpinEdit1.text(), "0");
-  EXPECT_EQ(form().SpinEdit2.text(), "31");
-  QTest::keyClicks(Focused(), "15");
-  EXPECT_EQ(form().gd1.Cell(18, 1), "35");
-  Press(Qt::Key_Return);
-  EXPECT_FALSE(form().isVisible());
-  form().Finish();
-  EXPECT_EQ(ReadBytes(path_), "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=35\r\n");
+  // Enter on the keypad saves as Return does; closing never clamps what was typed.
+  const struct {
+    const char* typed;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* saved;
+  } cases[] = {{"15", Qt::Key_Return, Qt::NoModifier, "35"},
+               {"15", Qt::Key_Enter, Qt::KeypadModifier, "35"},
+               {"150", Qt::Key_Return, Qt::NoModifier, "170"}};
+  for (const auto& c : cases) {
+    Open();
+    EXPECT_EQ(Focused(), &form().SpinEdit1);
+    EXPECT_EQ(form().SpinEdit1.text(), "0");
+    EXPECT_EQ(form().SpinEdit2.text(), "31");
+    QTest::keyClicks(Focused(), c.typed);
+    QTest::keyClick(Focused(), c.key, c.modifiers);
+    EXPECT_FALSE(form().isVisible());
+    form().Finish();
+    EXPECT_EQ(ReadBytes(path_), SavedDiary(c.saved)) << c.typed;
+  }
 }
 
 TEST_F(WindowTest, EveryOtherWayOutLeavesTheDiaryByteForByte) {
@@ -110,6 +101,27 @@ TEST_F(WindowTest, TabCyclesThroughFieldsAndButtonsOnly) {
   for (const QWidget* next : expected) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), next) << Focused()->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, TabFromAClickedGridGoesOnFromItsPlaceInTheTabOrder) {
+  Open();
+  const struct {
+    QtStringGrid* grid;
+    const QWidget* tab;
+    const QWidget* back_tab;
+  } cases[] = {{&form().gd1, &form().Button1, &form().SpinEdit2},
+               {&form().gd2, &form().SpinEdit1, &form().Button3},
+               {&form().gd3, &form().SpinEdit1, &form().Button3}};
+  for (const auto& c : cases) {
+    for (const bool back : {false, true}) {
+      Click(*c.grid, 20, 2);
+      ASSERT_EQ(Focused(), c.grid);
+      QTest::keyClick(Focused(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      EXPECT_EQ(Name(Focused()), Name(back ? c.back_tab : c.tab))
+          << Name(c.grid) << (back ? " Shift+Tab" : " Tab");
+    }
   }
 }
 
@@ -174,24 +186,116 @@ TEST_F(WindowTest, SpinFieldFiltersKeysStepsAndClampsOnLeaving) {
   EXPECT_EQ(Caption(form().Label3), "-245");
 }
 
-TEST_F(WindowTest, ReadOnlyDirectoryShowsTheErrorBoxAndKeepsTheDiary) {
+// One entry into a spin field as the platform delivers it: a key with the text X11 gives
+// it, an input method's commit, or a paste with Ctrl+V.
+struct Entry {
+  enum Kind { kKey, kCommit, kPaste } kind;
+  const char* text;  // UTF-8
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void Enter(QtSpinEdit& field, const Entry& entry) {
+  const QString text = QString::fromUtf8(entry.text);
+  switch (entry.kind) {
+    case Entry::kKey:
+      QTest::sendKeyEvent(QTest::Press, &field, entry.key, text, entry.modifiers);
+      QTest::sendKeyEvent(QTest::Release, &field, entry.key, text, entry.modifiers);
+      return;
+    case Entry::kCommit: {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(&field, &commit);
+      return;
+    }
+    case Entry::kPaste:
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+      return;
+  }
+}
+
+TEST_F(WindowTest, SpinFieldTakesKeysCommitsAndPastesThroughOneFilter) {
+  Open();
+  QtSpinEdit& field = form().SpinEdit1;
+  int beeps = 0;
+  field.Beep = [&] { ++beeps; };
+  const struct {
+    const char* text;  // before, with the cursor at `cursor`
+    int cursor;
+    Entry entry;
+    const char* after;
+    int beeps;
+  } cases[] = {
+      {"15", 0, {Entry::kKey, "\x7f", Qt::Key_Delete}, "5", 0},
+      {"15", 0, {Entry::kKey, "\x7f", Qt::Key_Delete, Qt::KeypadModifier}, "5", 0},
+      {"15", 2, {Entry::kKey, "\b", Qt::Key_Backspace}, "1", 0},
+      {"15", 2, {Entry::kKey, "\x01", Qt::Key_A, Qt::ControlModifier}, "15", 0},
+      {"1", 1, {Entry::kKey, "a", Qt::Key_A}, "1", 1},
+      {"1", 1, {Entry::kKey, " ", Qt::Key_Space}, "1", 1},
+      {"1", 1, {Entry::kKey, "５", Qt::Key_unknown}, "15", 0},
+      {"", 0, {Entry::kKey, "ー", Qt::Key_unknown}, "-", 0},
+      {"", 0, {Entry::kCommit, "１５"}, "15", 0},
+      {"", 0, {Entry::kCommit, "ー１２"}, "-12", 0},
+      {"", 0, {Entry::kCommit, "＋３"}, "+3", 0},
+      {"7", 1, {Entry::kCommit, "１５ab"}, "7", 1},
+      {"7", 1, {Entry::kCommit, "１５。"}, "7", 1},
+      {"7", 0, {Entry::kPaste, "−1２"}, "-127", 0},
+      {"", 0, {Entry::kPaste, "42\n"}, "42", 0},
+      {"7", 1, {Entry::kPaste, "1 2"}, "7", 1},
+      {"7", 1, {Entry::kPaste, "12\r\n"}, "7", 1},
+  };
+  for (const auto& c : cases) {
+    field.setText(QString::fromUtf8(c.text));
+    field.setCursorPosition(c.cursor);
+    beeps = 0;
+    Enter(field, c.entry);
+    EXPECT_EQ(field.text().toStdString(), c.after) << c.entry.text << " into " << c.text;
+    EXPECT_EQ(beeps, c.beeps) << c.entry.text << " into " << c.text;
+  }
+}
+
+TEST_F(WindowTest, MovingTheFocusClampsAtBothEnds) {
+  Open();
+  form().SpinEdit2.setFocus();
+  form().SpinEdit2.selectAll();
+  QTest::keyClicks(Focused(), "0");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(form().SpinEdit2.text(), "1");
+
+  form().SpinEdit1.setFocus();
+  form().SpinEdit1.selectAll();
+  QTest::keyClicks(Focused(), "-150");
+  EXPECT_EQ(form().gd1.Cell(18, 1), "-130");  // as typed while it has the focus
+  QTest::mouseClick(&form().Button1, Qt::LeftButton);
+  EXPECT_EQ(form().SpinEdit1.text(), "-99");
+  form().Finish();
+  EXPECT_EQ(ReadBytes(path_), SavedDiary("-79"));
+}
+
+TEST_F(WindowTest, AFolderAndADiaryTheUserCannotWriteShowTheErrorBoxAndKeepTheDiary) {
   Open();
   QTest::keyClicks(Focused(), "15");
   Press(Qt::Key_Return);
   const int result = testing::RunWithoutWriteAccess(dir_.path(), [&] {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool merges_fonts = false;  // the path may hold characters the window's font lacks
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
+      merges_fonts = !(box->font().styleStrategy() & QFont::NoFontMerging);
       box->accept();
     });
     form().Finish();
     const QString expected = QString::fromStdString(path_) + " に書き込めません.";
-    return title == "Zelvanor Call" && text == expected && icon == QMessageBox::Critical ? 0 : 1;
+    return title == "Zelvanor Call" && text == expected && icon == QMessageBox::Critical &&
+                   merges_fonts
+               ? 0
+               : 1;
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path_), kDiary);
@@ -255,16 +359,98 @@ TEST_F(WindowTest, GridColumnsFillTheInnerWidthExactly) {
   EXPECT_EQ(grid.focusPolicy(), Qt::ClickFocus);
 }
 
-TEST_F(WindowTest, ScreenReadersFindEveryControlByName) {
+// Whether a tooltip event at a point shows `text`; an event refused shows nothing.
+std::string ToolTipAt(QWidget& widget, QPoint point) {
+  QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
+  QApplication::sendEvent(&widget, &help);
+  return help.isAccepted() ? QToolTip::text().toStdString() : "";
+}
+
+TEST_F(WindowTest, EveryNumberStaysReadableInItsCellAndLabel) {
   Open();
-  EXPECT_EQ(form().SpinEdit1.accessibleName(), "今回の追加時間（分）");
-  EXPECT_EQ(form().SpinEdit2.accessibleName(), "日後の予想総合時間（分）");
-  EXPECT_EQ(form().Label2.accessibleName(), "選択範囲内での総合時間（分）");
-  EXPECT_EQ(form().Label3.accessibleName(), "日後の予想総合時間（分）");
-  EXPECT_EQ(form().Label4.buddy(), &form().SpinEdit1);
-  EXPECT_EQ(form().gd1.accessibleName(), "12月");
-  EXPECT_EQ(form().gd3.accessibleName(), "10月");
-  EXPECT_EQ(form().Button3.text(), "ｾﾞﾛｸﾘｱ");
+  QtStringGrid& grid = form().gd2;
+  grid.SetCell(5, 1, "5");
+  EXPECT_EQ(ToolTipAt(grid, grid.CellRect(5, 1).center()), "");
+  grid.SetCell(4, 1, "");
+  const QImage without = grid.grab().toImage();
+  const QRect cell = grid.CellRect(4, 1);
+  for (const char* wide : {"100", "-99", "-8888"}) {
+    grid.SetCell(4, 1, wide);
+    const QImage with = grid.grab().toImage();
+    int changed_inside = 0;
+    int changed_outside = 0;
+    for (int y = 0; y < with.height(); ++y) {
+      for (int x = 0; x < with.width(); ++x) {
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        ++(cell.contains(x, y) ? changed_inside : changed_outside);
+      }
+    }
+    EXPECT_GT(changed_inside, 10) << wide;
+    EXPECT_EQ(changed_outside, 0) << wide << " runs out of its cell";
+    EXPECT_EQ(ToolTipAt(grid, cell.center()), wide);
+  }
+
+  form().Label3.SetCaption("1240000");
+  EXPECT_EQ(ToolTipAt(form().Label3, {24, 8}), "1240000");
+  EXPECT_EQ(ToolTipAt(form().Label2, {24, 8}), "");  // "21" fits
+}
+
+std::string Text(QAccessibleInterface* iface, QAccessible::Text kind = QAccessible::Name) {
+  return iface == nullptr ? "(none)" : iface->text(kind).toStdString();
+}
+
+TEST_F(WindowTest, ScreenReadersReadEveryFieldNumberAndDay) {
+  Open();
+  const auto read = [](QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); };
+  EXPECT_EQ(Text(read(form().SpinEdit1)), "今回の追加時間（分）");
+  EXPECT_EQ(Text(read(form().SpinEdit1), QAccessible::Value), "0");
+  EXPECT_EQ(Text(read(form().SpinEdit2)), "日後の予想総合時間（分）");
+  EXPECT_EQ(Text(read(form().SpinEdit2), QAccessible::Value), "31");
+  EXPECT_EQ(Text(read(form().Label2)), "21");
+  EXPECT_EQ(Text(read(form().Label2), QAccessible::Description), "選択範囲内での総合時間（分）");
+  EXPECT_EQ(Text(read(form().Label3)), "21");
+  EXPECT_EQ(Text(read(form().Label3), QAccessible::Description), "日後の予想総合時間（分）");
+
+  // Each month grid is a table of its days up to the last shown one.
+  const struct {
+    QtStringGrid* grid;
+    int columns;
+    const char* caption;
+  } grids[] = {{&form().gd1, 19, "12月"}, {&form().gd2, 31, "11月"}, {&form().gd3, 32, "10月"}};
+  for (const auto& g : grids) {
+    QAccessibleInterface* grid = read(*g.grid);
+    ASSERT_EQ(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->columnCount(), g.columns) << g.caption;
+    EXPECT_EQ(table->cellAt(1, g.columns), nullptr) << g.caption;
+    EXPECT_EQ(Text(table->caption()), g.caption);
+    EXPECT_EQ(Text(grid), g.caption);
+    EXPECT_EQ(table->selectedCellCount(), 0) << g.caption << " is parked";
+  }
+  QAccessibleTableInterface* december = read(form().gd1)->tableInterface();
+  QAccessibleInterface* today = december->cellAt(1, 18);
+  EXPECT_EQ(Text(today), "20");
+  EXPECT_EQ(today->role(), QAccessible::Cell);
+  EXPECT_EQ(Text(today->tableCellInterface()->columnHeaderCells().value(0)), "18");
+  EXPECT_EQ(Text(today->tableCellInterface()->rowHeaderCells().value(0)), "時間");
+  EXPECT_EQ(Text(december->cellAt(2, 18)->tableCellInterface()->rowHeaderCells().value(0)), "選択");
+  EXPECT_EQ(december->cellAt(0, 18)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(december->cellAt(2, 0)->role(), QAccessible::RowHeader);
+  EXPECT_EQ(december->columnDescription(18), "18");
+  EXPECT_EQ(december->rowDescription(1), "時間");
+  EXPECT_EQ(read(form().gd1)
+                ->childAt(form().gd1.mapToGlobal(form().gd1.CellRect(18, 1).center()).x(),
+                          form().gd1.mapToGlobal(form().gd1.CellRect(18, 1).center()).y()),
+            today);
+
+  Click(form().gd3, 10, 1);
+  QAccessibleTableInterface* october = read(form().gd3)->tableInterface();
+  ASSERT_EQ(october->selectedCells(), QList{october->cellAt(1, 10)});
+  EXPECT_TRUE(october->cellAt(1, 10)->state().selected);
+  EXPECT_TRUE(october->cellAt(1, 10)->tableCellInterface()->isSelected());
+  EXPECT_FALSE(october->cellAt(1, 9)->state().selected);
+  EXPECT_EQ(december->selectedCellCount(), 0);
 }
 
 TEST_F(WindowTest, DrawsWithARealJapaneseFont) {

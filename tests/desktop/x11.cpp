@@ -1,0 +1,30 @@
+#include "x11.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace zelvo::ui {
+
+QString Xdo(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start("xdotool", arguments);
+  const bool finished = xdotool.waitForFinished(30000);
+  EXPECT_TRUE(finished && xdotool.exitCode() == 0)
+      << "xdotool " << arguments.join(' ').toStdString() << ": "
+      << xdotool.readAllStandardError().toStdString();
+  return QString::fromUtf8(xdotool.readAllStandardOutput());
+}
+
+void XKeys(const QString& keys) { Xdo(QStringList{"key"} + keys.split(' ')); }
+
+QSize XWindowSize(unsigned long window) {
+  const QString geometry = Xdo({"getwindowgeometry", QString::number(window)});
+  const QRegularExpressionMatch size =
+      QRegularExpression(R"(Geometry: (\d+)x(\d+))").match(geometry);
+  EXPECT_TRUE(size.hasMatch()) << geometry.toStdString();
+  return {size.captured(1).toInt(), size.captured(2).toInt()};
+}
+
+}  // namespace zelvo::ui
