@@ -229,6 +229,7 @@ void ReplaceContents(Env& env, const std::string& path, std::string_view bytes) 
   if (old && !old->regular) Fail(EISDIR, target + " is not a regular file");
   // Renaming would replace a read-only file too; refuse as writing into it would.
   if (old && !env.CanWrite(target)) Fail(EACCES, target + " is read-only");
+  // A new file has nothing to lose: its rename either succeeds or throws.
   if ((!old || old->links == 1) && ReplaceByRename(env, target, old, bytes)) return;
   RewriteInPlace(env, target, *old, bytes);
 }
