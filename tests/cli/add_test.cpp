@@ -63,10 +63,7 @@ TEST(AddTest, LeavesTheBytesTheWindowsOkLeaves) {
 }
 
 TEST(AddTest, AddsToTheDayAsStored) {
-  const struct {
-    std::vector<std::string> arguments;
-    std::string after;
-  } cases[] = {
+  testing::ExpectSaves({
       {{"add", "15"}, Replaced(kSaved, "18=20", "18=35")},
       {{"add", "-5"}, Replaced(kSaved, "18=20", "18=15")},
       {{"add", "-25"}, Replaced(kSaved, "18=20", "18=-5")},
@@ -82,14 +79,7 @@ TEST(AddTest, AddsToTheDayAsStored) {
       {{"add", "2147483647"}, Replaced(kSaved, "18=20", "18=2147483647")},
       {{"add", "99999999999999999999999"}, Replaced(kSaved, "18=20", "18=2147483647")},
       {{"add", "-99999999999999999999999"}, Replaced(kSaved, "18=20", "18=-2147483648")},
-  };
-  for (const auto& c : cases) {
-    TempDir dir;
-    WriteBytes(dir / "Zelvo.ini", kDiary);
-    const testing::CliResult result = RunCli(c.arguments, kToday, dir / "Zelvo.ini");
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), c.after) << ::testing::PrintToString(c.arguments);
-  }
+  });
 }
 
 TEST(AddTest, ClampsTheSumNotTheMinutes) {

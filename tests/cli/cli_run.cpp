@@ -1,11 +1,15 @@
 #include "cli_run.h"
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 #include <sstream>
 
 #include "cli/dispatch.h"
+#include "cli_diary.h"
 #include "platform/env.h"
+#include "support/temp_dir.h"
 
 namespace zelvo::testing {
 
@@ -22,6 +26,16 @@ CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
   result.out = out.str();
   result.err = err.str();
   return result;
+}
+
+void ExpectSaves(const std::vector<SaveCase>& cases) {
+  for (const SaveCase& c : cases) {
+    TempDir dir;
+    WriteBytes(dir / "Zelvo.ini", kDiary);
+    const CliResult result = RunCli(c.arguments, kToday, dir / "Zelvo.ini");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), c.after) << ::testing::PrintToString(c.arguments);
+  }
 }
 
 }  // namespace zelvo::testing

@@ -21,4 +21,14 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
                  const std::string& diary, const ShortDateFormat& format = kJapaneseDates);
 
+// A command line that saves, and the diary kDiary (cli_diary.h) becomes by it.
+struct SaveCase {
+  std::vector<std::string> arguments;
+  std::string after;
+};
+
+// Runs each case on kToday on a fresh copy of kDiary and expects it to succeed and to
+// leave its file.
+void ExpectSaves(const std::vector<SaveCase>& cases);
+
 }  // namespace zelvo::testing

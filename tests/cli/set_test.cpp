@@ -19,24 +19,14 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 TEST(SetTest, SetsTheDayWhateverItHeld) {
-  const struct {
-    std::vector<std::string> arguments;
-    std::string after;
-  } cases[] = {
+  testing::ExpectSaves({
       {{"set", "2026-12-18", "5"}, Replaced(kSaved, "18=20", "18=5")},
       {{"set", "2026-11-30", "0"}, Replaced(kSaved, "30=7", "30=0")},
       {{"set", "2026-10-10", "-3"}, Replaced(kSaved, "10=100", "10=-3")},
       {{"set", "2026-12-17", "45"}, Replaced(kSaved, "18=20\r\n", "18=20\r\n17=45\r\n")},
       {{"set", "2026-10-01", "--", "-1"}, Replaced(kSaved, "10=100\r\n", "10=100\r\n01=-1\r\n")},
       {{"set", "2026-12-18", "99999999999"}, Replaced(kSaved, "18=20", "18=2147483647")},
-  };
-  for (const auto& c : cases) {
-    TempDir dir;
-    WriteBytes(dir / "Zelvo.ini", kDiary);
-    const testing::CliResult result = RunCli(c.arguments, kToday, dir / "Zelvo.ini");
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), c.after) << ::testing::PrintToString(c.arguments);
-  }
+  });
 }
 
 TEST(SetTest, WithoutADiaryCreatesItWithTheOneDay) {
