@@ -19,6 +19,8 @@ namespace zelvo {
 namespace {
 
 constexpr TDate kToday{2026, 12, 18};
+// A diary in its own locale's pattern: the choice of format looks no further.
+const SectionFormatRules kRules{"", {"yyyy/mm/dd", "/"}, {}};
 
 // A diary of `sections` months ending with this one, every day filled.
 std::string Diary(int sections) {
@@ -87,7 +89,7 @@ void BM_FullStartup(benchmark::State& state) {
   const FixedClock clock(kToday);
   ProfileIniFileOpener opener(PosixEnv());
   for (auto _ : state) {
-    WindowlessForm1 form(TForm1Services{clock, {"yyyy/mm/dd", "/"}, file.path(), opener});
+    WindowlessForm1 form(TForm1Services{clock, kRules, file.path(), opener});
     form.Logic.FormCreate();
     benchmark::DoNotOptimize(form.Label3.Caption());
   }
@@ -98,7 +100,7 @@ void BM_Recalculate(benchmark::State& state) {
   const DiaryFile file(4);
   const FixedClock clock(kToday);
   ProfileIniFileOpener opener(PosixEnv());
-  WindowlessForm1 form(TForm1Services{clock, {"yyyy/mm/dd", "/"}, file.path(), opener});
+  WindowlessForm1 form(TForm1Services{clock, kRules, file.path(), opener});
   form.Logic.FormCreate();
   for (auto _ : state) {
     form.Logic.SpinEdit1Change();
@@ -115,8 +117,7 @@ void BM_Save(benchmark::State& state) {
   ProfileIniFile diary(PosixEnv(), file.path());
   int minutes = 0;
   for (auto _ : state) {
-    SaveDayTotal(
-        diary, "2026/12/01", "18", [&](int32_t) { return ++minutes; }, "2026/09/01");
+    SaveDayTotal(diary, kRules, kToday, kToday, [&](int32_t) { return ++minutes; });
   }
   state.SetLabel(state.range(1) == 1 ? "in place" : "rename");
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/date.h"
-#include "core/short_date.h"
+#include "core/section_format_choice.h"
 #include "platform/env.h"
 
 namespace zelvo::cli {
@@ -12,10 +12,9 @@ namespace zelvo::cli {
 // What the commands need of the system around them; tests hand in a fixed date.
 struct CliServices {
   const Clock& Today;
-  // The locale's short date format: the diary's month sections are named by it or by one
-  // of its variants (see SectionFormats).
-  ShortDateFormat LocaleFormat;
-  std::string DefaultDiary;    // Zelvo.ini beside this executable, as the window's
+  // What names the diary's month sections, as for the window.
+  SectionFormatRules DateFormats;
+  std::string DefaultDiary;  // Zelvo.ini beside this executable, as the window's
   Env& Files;
   std::ostream& Out;
   std::ostream& Err;

@@ -1,17 +1,19 @@
 #include "cli/day_save.h"
 
+#include "cli/command_line.h"
 #include "cli/iso_date.h"
-#include "cli/section_format.h"
 #include "cli/usage_error.h"
-#include "core/day_total.h"
-#include "core/diary_names.h"
 #include "core/span.h"
 #include "platform/profile_ini_file.h"
 
 namespace zelvo::cli {
 
-void SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
-                  const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
+void Tell(const CliServices& services, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) services.Err << kProgram << ": " << note << "\n";
+}
+
+DaySave SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
+                     const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
   const Span span = DeriveSpan(today);
   const TDate first_shown{span.Years[3], span.Months[3], 1};
   if (day < first_shown) {
@@ -19,10 +21,10 @@ void SaveShownDay(const CliServices& services, const std::string& diary, const T
                      IsoText(first_shown));
   }
   if (day > today) throw UsageError(IsoText(day) + " is after today, " + IsoText(today));
-  const ShortDateFormat format = SectionFormat(services, diary, today);
   ProfileIniFile file(services.Files, diary);
-  SaveDayTotal(file, SectionOf(format, day.Year, day.Month), KeyOf(day.Day), total,
-               SectionOf(format, span.Years[4], span.Months[4]));
+  DaySave saved = SaveDayTotal(file, services.DateFormats, today, day, total);
+  Tell(services, saved.Notes);
+  return saved;
 }
 
 }  // namespace zelvo::cli

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_services.h"
 #include "core/date.h"
+#include "core/day_total.h"
 
 namespace zelvo::cli {
 
@@ -13,7 +15,10 @@ namespace zelvo::cli {
 // the month three before today's, as one replacement of the diary. total is handed the
 // day's value as stored at that moment. The day must lie in the three months the window
 // shows and not after today; otherwise UsageError is raised and nothing is written.
-void SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
-                  const TDate& day, const std::function<int64_t(int32_t stored)>& total);
+DaySave SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
+                     const TDate& day, const std::function<int64_t(int32_t stored)>& total);
+
+// Tells the user, on stderr, what the choice of the sections' format found.
+void Tell(const CliServices& services, const std::vector<std::string>& notes);
 
 }  // namespace zelvo::cli

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/day_save.h"
 #include "cli/iso_date.h"
-#include "cli/section_format.h"
 #include "cli/usage_error.h"
 #include "core/diary_names.h"
 #include "core/short_date_pattern.h"
@@ -82,11 +82,12 @@ std::vector<MonthSection> MonthSections(const CliServices& services,
 // a day, in date order.
 std::vector<StoredDay> StoredDays(const CliServices& services, const std::string& path) {
   const TDate today = services.Today.Today();
-  const std::vector<ShortDateFormat> formats = SectionFormats(services, path, today);
   ProfileIniFile diary(services.Files, path);
+  const std::vector<std::string> names = diary.SectionNames();
+  const SectionFormatChoice formats = ChooseSectionFormat(services.DateFormats, names, today);
+  Tell(services, formats.Notes);
   std::vector<StoredDay> days;
-  for (const MonthSection& section :
-       MonthSections(services, diary.SectionNames(), formats, today)) {
+  for (const MonthSection& section : MonthSections(services, names, formats.Readable, today)) {
     const TDate& month = section.month;
     const int length =
         MonthLength(static_cast<uint16_t>(month.Month), static_cast<uint16_t>(month.Year));

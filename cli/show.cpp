@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "cli/day_save.h"
 #include "cli/iso_date.h"
-#include "cli/section_format.h"
 #include "core/cell_value.h"
 #include "core/span.h"
 #include "core/windowless_form1.h"
@@ -38,8 +38,8 @@ ShownDiary Load(const CliServices& services, const std::string& diary) {
   // One reading of the date serves the form and the labels alike, even at midnight.
   const FixedClock today(services.Today.Today());
   ProfileIniFileOpener opener(services.Files);
-  const ShortDateFormat format = SectionFormat(services, diary, today.Today());
-  WindowlessForm1 form(TForm1Services{today, format, diary, opener});
+  WindowlessForm1 form(TForm1Services{today, services.DateFormats, diary, opener,
+                                      [&](const std::string& note) { Tell(services, {note}); }});
   form.Logic.FormCreate();
 
   const Span span = DeriveSpan(today.Today());

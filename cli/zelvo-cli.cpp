@@ -7,7 +7,7 @@
 
 #include "cli/dispatch.h"
 #include "platform/exe_path.h"
-#include "platform/locale_date_format.h"
+#include "platform/section_format_rules.h"
 #include "platform/system_clock.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
     const SystemClock clock;
-    return cli::RunZelvoCli(arguments, cli::CliServices{clock, UserShortDateFormat(),
+    return cli::RunZelvoCli(arguments, cli::CliServices{clock, UserSectionFormatRules(),
                                                         ExecutableDirectory() + "Zelvo.ini",
                                                         PosixEnv(), std::cout, std::cerr});
   } catch (const std::exception& error) {

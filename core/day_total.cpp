@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/diary_names.h"
+#include "core/span.h"
+
 namespace zelvo {
 
 int32_t ClampToFile(int64_t value) {
@@ -10,14 +13,22 @@ int32_t ClampToFile(int64_t value) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-void SaveDayTotal(IniFile& diary, const std::string& section, const std::string& key,
-                  const std::function<int64_t(int32_t stored)>& total,
-                  const std::string& leaving_section) {
+DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TDate& today,
+                     const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
+  const Span span = DeriveSpan(today);
+  DaySave save;
   diary.Update([&](IniFile& file) {
-    const int32_t stored = file.ReadInteger(section, key, 0);
-    file.WriteInteger(section, key, ClampToFile(total(stored)));
-    file.EraseSection(leaving_section);
+    const SectionFormatChoice choice = ChooseSectionFormat(formats, file.SectionNames(), today);
+    const std::string section = SectionOf(choice.Format, day.Year, day.Month);
+    const std::string key = KeyOf(day.Day);
+    save.Notes = choice.Notes;
+    save.Notes.insert(save.Notes.end(), choice.Unread.begin(), choice.Unread.end());
+    save.Stored = file.ReadInteger(section, key, 0);
+    save.Saved = ClampToFile(total(save.Stored));
+    file.WriteInteger(section, key, save.Saved);
+    file.EraseSection(SectionOf(choice.Format, span.Years[4], span.Months[4]));
   });
+  return save;
 }
 
 }  // namespace zelvo

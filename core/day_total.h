@@ -3,20 +3,31 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/date.h"
 #include "core/ini_file.h"
+#include "core/section_format_choice.h"
 
 namespace zelvo {
 
 // The nearest value a diary file can hold.
 int32_t ClampToFile(int64_t value);
 
-// Saves one day's total and erases the month that has left the span, as one replacement
-// of the diary file. total() is handed the day's value as the file holds it at that
-// moment, so that minutes saved meanwhile by another window or program are kept; its
-// result is stored clamped to what the file can hold.
-void SaveDayTotal(IniFile& diary, const std::string& section, const std::string& key,
-                  const std::function<int64_t(int32_t stored)>& total,
-                  const std::string& leaving_section);
+// What a save found and left.
+struct DaySave {
+  int32_t Stored = 0;              // the day's value before
+  int32_t Saved = 0;               // and after
+  std::vector<std::string> Notes;  // from the choice of the sections' format
+};
+
+// Saves one day's total and erases the month that has left the span of today, as one
+// replacement of the diary file. The months are named in the format the diary's
+// sections choose at that moment (ChooseSectionFormat), so that the save lands in the
+// sections every reader of the diary looks at. total() is handed the day's value as the
+// file holds it then, so that minutes saved meanwhile by another window or program are
+// kept; its result is stored clamped to what the file can hold.
+DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TDate& today,
+                     const TDate& day, const std::function<int64_t(int32_t stored)>& total);
 
 }  // namespace zelvo

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/controls.h"
 #include "core/date.h"
 #include "core/ini_file.h"
+#include "core/section_format_choice.h"
 #include "core/short_date.h"
 #include "core/span.h"
 
@@ -25,9 +29,12 @@ struct TForm1Controls {
 // What the form needs of the system around it.
 struct TForm1Services {
   const Clock& Today;
-  ShortDateFormat DateFormat;  // names the diary's month sections
-  std::string DiaryPath;       // full path of Zelvo.ini
+  SectionFormatRules DateFormats;  // name the diary's month sections
+  std::string DiaryPath;           // full path of Zelvo.ini
   IniFileOpener& Diary;
+  // Tells the user what is no failure but should be known, such as a section of the
+  // diary that is not read.
+  std::function<void(const std::string&)> Note = [](const std::string&) {};
 };
 
 // The state and handlers of the main window, without any windowing system. The span's
@@ -38,7 +45,9 @@ class TForm1 : private Span {
 
   void FormCreate();
   void FormDestroy();
-  void Button1Click();  // OK
+  // OK: saves today's total, then closes. A failed save raises DiaryWriteError and
+  // leaves the window as it was, the minutes still entered, so that OK can try again.
+  void Button1Click();
   void Button2Click();  // Cansel
   void Button3Click();  // ｾﾞﾛｸﾘｱ
   void SpinEdit1Change();
@@ -50,8 +59,9 @@ class TForm1 : private Span {
   friend struct TForm1Peek;  // tests read the private state through it
 
   void DeriveSpan();
-  void LoadMonthGrids(IniFile* diary);
-  std::string SectionOf(uint16_t Year, uint16_t Month) const;
+  void LoadMonthGrids(IniFile* diary, const ShortDateFormat& format);
+  void SaveToday();
+  void Tell(const std::vector<std::string>& notes);
   void Recalculate();
   void UpdateForecast();
 
@@ -66,7 +76,7 @@ class TForm1 : private Span {
   int32_t TodayBase = 0;
   // Wide enough for a whole span of the largest day values the file can hold.
   int64_t RangeTotal = 0;
-  bool SaveOnClose = false;
+  std::set<std::string> Told;  // each note is given once a run
 };
 
 }  // namespace zelvo

@@ -11,12 +11,14 @@ namespace zelvo {
 TForm1::TForm1(TForm1Controls controls, TForm1Services services)
     : controls_(controls), services_(std::move(services)) {}
 
-std::string TForm1::SectionOf(uint16_t Year, uint16_t Month) const {
-  return zelvo::SectionOf(services_.DateFormat, Year, Month);
-}
-
 void TForm1::DeriveSpan() {
   static_cast<Span&>(*this) = zelvo::DeriveSpan(services_.Today.Today());
+}
+
+void TForm1::Tell(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) {
+    if (Told.insert(note).second) services_.Note(note);
+  }
 }
 
 void TForm1::FormCreate() {
@@ -28,15 +30,20 @@ void TForm1::FormCreate() {
   DeriveSpan();
   std::exception_ptr unreadable;
   {
-    // The accessor is released when this block ends, by an error or not.
+    // The accessor is released when this block ends, by an error or not. Its one read
+    // serves the choice of the sections' format and every day's look-up.
     const std::unique_ptr<IniFile> diary = services_.Diary.Open(services_.DiaryPath);
     try {
-      LoadMonthGrids(diary.get());
+      const SectionFormatChoice formats = ChooseSectionFormat(
+          services_.DateFormats, diary->SectionNames(), TDate{Years[1], Months[1], Days[1]});
+      Tell(formats.Notes);
+      Tell(formats.Unread);
+      LoadMonthGrids(diary.get(), formats.Format);
     } catch (const DiaryReadError&) {
       // Raised once the window is complete, showing every day as 0: a save still adds
       // to what the file then holds, so nothing stored is lost.
       unreadable = std::current_exception();
-      LoadMonthGrids(nullptr);
+      LoadMonthGrids(nullptr, {});
     }
   }
   TodayBase = static_cast<int32_t>(CellInteger(MonthGrids[1]->Cell(Days[1], 1)));
@@ -47,14 +54,14 @@ void TForm1::FormCreate() {
 }
 
 // Without a diary, every day reads as 0.
-void TForm1::LoadMonthGrids(IniFile* diary) {
+void TForm1::LoadMonthGrids(IniFile* diary, const ShortDateFormat& format) {
   for (int i = 1; i <= 3; ++i) {
     StringGrid& grid = *MonthGrids[i];
     grid.SetColWidth(0, 33);
     grid.SetCell(0, 0, std::to_string(Months[i]) + "月");
     grid.SetCell(0, 1, "時間");
     grid.SetCell(0, 2, "選択");
-    const std::string section = SectionOf(Years[i], Months[i]);
+    const std::string section = SectionOf(format, Years[i], Months[i]);
     for (int d = 1; d <= Days[i]; ++d) {
       grid.SetCell(d, 0, std::to_string(d));
       const int32_t minutes = diary ? diary->ReadInteger(section, KeyOf(d), 0) : 0;
@@ -64,21 +71,25 @@ void TForm1::LoadMonthGrids(IniFile* diary) {
 }
 
 void TForm1::Button1Click() {
-  SaveOnClose = true;
+  // Saved before the window goes: should the save fail, the window stays as it was.
+  SaveToday();
   controls_.Self.Close();
 }
 
 void TForm1::Button2Click() { controls_.Self.Close(); }
 
-void TForm1::FormDestroy() {
-  if (!SaveOnClose) return;
+// OK has saved already; any other way out saves nothing.
+void TForm1::FormDestroy() {}
+
+void TForm1::SaveToday() {
   const std::unique_ptr<IniFile> diary = services_.Diary.Open(services_.DiaryPath);
   // The minutes entered in this run go onto today's value as the file holds it now, not
   // as it was read at start-up: another window may have saved into it meanwhile.
   const int64_t entered = CellInteger(MonthGrids[1]->Cell(Days[1], 1)) - TodayBase;
-  SaveDayTotal(
-      *diary, SectionOf(Years[1], Months[1]), KeyOf(Days[1]),
-      [entered](int32_t stored) { return stored + entered; }, SectionOf(Years[4], Months[4]));
+  const TDate today{Years[1], Months[1], Days[1]};
+  const DaySave saved = SaveDayTotal(*diary, services_.DateFormats, today, today,
+                                     [entered](int32_t stored) { return stored + entered; });
+  Tell(saved.Notes);
 }
 
 }  // namespace zelvo

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zelvo {
 
@@ -34,6 +35,8 @@ class IniFile {
                               int32_t default_value) = 0;
   virtual void WriteInteger(const std::string& section, const std::string& key, int32_t value) = 0;
   virtual void EraseSection(const std::string& section) = 0;
+  // The names of the file's sections, first copies only, in file order.
+  virtual std::vector<std::string> SectionNames() = 0;
   // Runs edits on the file as it is at this moment, with no other save in between, and
   // replaces the file once with all they changed: a failure or a crash leaves all of it
   // or none. Reads inside see the file as it is then, with the edits made so far.

@@ -48,16 +48,28 @@ class FileLock {
 class Env {
  public:
   // Far beyond any real diary (a century of days takes some 300 kB); a larger file is
-  // refused rather than read into memory.
+  // refused rather than read into memory, and no save makes one.
   static constexpr int64_t kMaxFileSize = int64_t{64} << 20;
+
+  // How long LockFile may wait for another holder.
+  enum class LockWait {
+    kUpToLimit,  // up to kLockWait
+    kNone,       // not at all: a read that would rather see the file as it is
+  };
 
   virtual ~Env() = default;
 
   // The whole file, or nullopt when there is none. Throws when it is there but cannot be
   // read, is no regular file, or is larger than kMaxFileSize.
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  std::optional<std::string> ReadFile(const std::string& path) {
+    return ReadFileUpTo(path, kMaxFileSize);
+  }
+  // The same with another size limit.
+  virtual std::optional<std::string> ReadFileUpTo(const std::string& path, int64_t max_size) = 0;
   // What the path names, following symbolic links; nullopt when there is nothing.
   virtual std::optional<FileInfo> Stat(const std::string& path) = 0;
+  // Whether the name itself is a regular file: not a folder, a link or anything else.
+  virtual bool IsRegularFile(const std::string& path) = 0;
   // The path with every symbolic link resolved, so that a save replaces the link's
   // target and the link stays a link. A missing file resolves to itself; a dangling
   // link or a loop throws.
@@ -66,8 +78,8 @@ class Env {
   virtual bool CanWrite(const std::string& path) = 0;
   virtual std::vector<std::string> ListDirectory(const std::string& dir) = 0;
 
-  // A new file, which must not exist yet.
-  virtual std::unique_ptr<WritableFile> CreateFile(const std::string& path) = 0;
+  // A new file, which must not exist yet, with these permission bits less the umask.
+  virtual std::unique_ptr<WritableFile> CreateFile(const std::string& path, uint32_t mode) = 0;
   // An existing file, rewritten in place from its first byte.
   virtual std::unique_ptr<WritableFile> RewriteFile(const std::string& path) = 0;
   virtual void RenameFile(const std::string& from, const std::string& to) = 0;
@@ -77,15 +89,26 @@ class Env {
   // Gives a new file the owner, group, extended attributes and permission bits of the
   // file at from. False when the process may not set all of them.
   virtual bool CopyIdentity(const std::string& from, WritableFile& to) = 0;
+  // Gives a new file no wider access than like's: its owner and group where the process
+  // may set them, and its permission bits, less the group's where the group could not
+  // be given.
+  virtual void ShareAccess(const FileInfo& like, WritableFile& to) = 0;
 
-  // Makes the directory and any missing parents, readable by this user alone.
-  virtual void CreateDirectories(const std::string& dir) = 0;
-  // The user's own folder for the program's state; it may not exist yet.
-  virtual std::string StateDirectory() = 0;
-  // Waits until no other process holds the save lock for path, then holds it, so that
-  // saves from several processes never lose each other's changes. A crashed holder
-  // releases it. Throws once the wait has passed kLockWait.
-  virtual std::unique_ptr<FileLock> LockFile(const std::string& path) = 0;
+  // Makes one directory in an existing one, readable by this user alone. Its name is
+  // durable only once its parent is synced.
+  virtual void CreateDirectory(const std::string& dir) = 0;
+  // The user's own folder for the program's state, which may not exist yet; nullopt for
+  // a user without a home.
+  virtual std::optional<std::string> StateDirectory() = 0;
+  // The folder another user keeps it in by default, where that can be known.
+  virtual std::optional<std::string> StateDirectoryOf(uint32_t user) = 0;
+  // The user this process runs as.
+  virtual uint32_t UserId() = 0;
+  // Holds the save lock of the file at path, so that saves from several processes, and
+  // through every name of the file, never lose each other's changes. A crashed holder
+  // releases it. Throws std::system_error when it cannot be had: ETIMEDOUT once the
+  // wait has passed kLockWait, EWOULDBLOCK when not waiting and another holds it.
+  virtual std::unique_ptr<FileLock> LockFile(const std::string& path, LockWait wait) = 0;
   // A line for the user that is no failure, such as a change that is made but not yet
   // safe from a power cut.
   virtual void Warn(const std::string& message) = 0;

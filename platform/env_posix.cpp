@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/env.h"
 #include "platform/file_path.h"
@@ -42,6 +43,11 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  int Release() { return std::exchange(fd_, -1); }
   void Close(const std::string& what) {
     const int fd = fd_;
     fd_ = -1;
@@ -54,9 +60,9 @@ class Fd {
 
 // Only a regular file of a sane size is read: a FIFO or device could block or never
 // end, and a huge sparse file would exhaust memory.
-void CheckReadable(const std::string& path, const struct stat& st) {
+void CheckReadable(const std::string& path, const struct stat& st, int64_t max_size) {
   if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
-  if (st.st_size > Env::kMaxFileSize) Fail(EFBIG, path + " is too large");
+  if (st.st_size > max_size) Fail(EFBIG, path + " is too large");
 }
 
 class PosixWritableFile final : public WritableFile {
@@ -138,24 +144,34 @@ bool CopyAttributes(const std::string& from, int to) {
   return true;
 }
 
-// The lock is on the diary's directory itself: it outlives every rename of the files
-// in it, adds no file beside the diary, and the kernel drops it when its holder dies.
-// (QLockFile would leave a lock file behind and judge a dead holder by its process id.)
-class DirectoryLock final : public FileLock {
- public:
-  DirectoryLock(const std::string& dir, std::chrono::milliseconds wait)
-      : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_.get() < 0) Fail("open " + dir);
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    std::chrono::milliseconds pause{1};
-    while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK) Fail("lock " + dir);
-      if (std::chrono::steady_clock::now() >= deadline) Fail(ETIMEDOUT, "lock " + dir);
-      std::this_thread::sleep_for(pause);
-      pause = std::min(pause * 2, std::chrono::milliseconds{50});
-    }
+using Clock = std::chrono::steady_clock;
+
+// No deadline: one try only.
+using Deadline = std::optional<Clock::time_point>;
+
+// Takes flock on fd, trying until the deadline. False for EBADF: over NFS, flock takes
+// a write lock, which needs a file open for writing.
+bool FlockUntil(int fd, Deadline deadline, const std::string& what) {
+  std::chrono::milliseconds pause{1};
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EBADF) return false;
+    if (errno != EWOULDBLOCK) Fail("lock " + what);
+    if (!deadline) Fail(EWOULDBLOCK, "lock " + what);
+    const auto now = Clock::now();
+    if (now >= *deadline) Fail(ETIMEDOUT, "lock " + what);
+    std::this_thread::sleep_for(std::min<Clock::duration>(pause, *deadline - now));
+    pause = std::min(pause * 2, std::chrono::milliseconds{50});
   }
+  return true;
+}
+
+// An flock held on an open file or folder; the kernel drops it when its holder dies,
+// so a crash never leaves it behind. (QLockFile would leave a lock file and judge a
+// dead holder by its process id.)
+class HeldLock final : public FileLock {
+ public:
+  explicit HeldLock(int fd) : fd_(fd) {}
 
  private:
   Fd fd_;
@@ -163,22 +179,31 @@ class DirectoryLock final : public FileLock {
 
 class NoLock final : public FileLock {};
 
+// Opens a file or folder for its lock only, never blocking on a FIFO or a device.
+int OpenForLock(const std::string& path, int flags) {
+  return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 class PosixEnvImpl final : public Env {
  public:
   explicit PosixEnvImpl(std::chrono::milliseconds lock_wait) : lock_wait_(lock_wait) {}
 
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  std::optional<std::string> ReadFileUpTo(const std::string& path, int64_t max_size) override {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return std::nullopt;
       Fail("stat " + path);
     }
-    CheckReadable(path, st);
+    CheckReadable(path, st, max_size);
     // Not blocking: a FIFO put in the file's place after the check must not hang us.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat opened {};
     if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0) Fail("open " + path);
-    CheckReadable(path, opened);
+    CheckReadable(path, opened, max_size);
     std::string contents;
     contents.reserve(static_cast<size_t>(opened.st_size));
     char buffer[1 << 16];
@@ -190,7 +215,7 @@ class PosixEnvImpl final : public Env {
         Fail("read " + path);
       }
       contents.append(buffer, static_cast<size_t>(n));
-      if (static_cast<int64_t>(contents.size()) > kMaxFileSize) Fail(EFBIG, path + " grew");
+      if (static_cast<int64_t>(contents.size()) > max_size) Fail(EFBIG, path + " grew");
     }
     return contents;
   }
@@ -211,6 +236,11 @@ class PosixEnvImpl final : public Env {
     info.size = st.st_size;
     info.regular = S_ISREG(st.st_mode);
     return info;
+  }
+
+  bool IsRegularFile(const std::string& path) override {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   }
 
   std::string ResolveLinks(const std::string& path) override {
@@ -241,8 +271,8 @@ class PosixEnvImpl final : public Env {
     return names;
   }
 
-  std::unique_ptr<WritableFile> CreateFile(const std::string& path) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  std::unique_ptr<WritableFile> CreateFile(const std::string& path, uint32_t mode) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) Fail("create " + path);
     return std::make_unique<PosixWritableFile>(fd, path);
   }
@@ -286,28 +316,69 @@ class PosixEnvImpl final : public Env {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
   }
 
-  void CreateDirectories(const std::string& dir) override {
-    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
-      const std::string part = dir.substr(0, slash);
-      if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) Fail("create " + part);
-      if (slash == std::string::npos) return;
+  void ShareAccess(const FileInfo& like, WritableFile& to) override {
+    const int fd = dynamic_cast<PosixWritableFile&>(to).fd();
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) Fail("stat a new file");
+    uint32_t mode = like.mode & 0777;
+    if (now.st_uid != like.owner || now.st_gid != like.group) {
+      // A process may give a file only its own groups, and only root another owner.
+      if (::fchown(fd, like.owner, like.group) != 0 && ::fchown(fd, -1, like.group) != 0) {
+        mode &= ~070u;
+      }
     }
+    if (::fchmod(fd, mode) != 0) Fail("set the permissions of a new file");
   }
 
-  std::string StateDirectory() override {
+  void CreateDirectory(const std::string& dir) override {
+    if (::mkdir(dir.c_str(), 0700) != 0) Fail("create " + dir);
+  }
+
+  std::optional<std::string> StateDirectory() override {
     // A relative XDG_STATE_HOME is to be ignored.
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state != nullptr && state[0] == '/') return std::string(state) + "/zelvo";
-    return HomeDirectory() + "/.local/state/zelvo";
+    const std::optional<std::string> home = HomeDirectory();
+    if (!home) return std::nullopt;
+    return *home + "/.local/state/zelvo";
   }
 
-  std::unique_ptr<FileLock> LockFile(const std::string& path) override {
-    const std::string dir = DirectoryOf(ResolveLinks(path));
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0 && errno == ENOENT) {
-      return std::make_unique<NoLock>();  // nothing there to guard; a save fails anyway
+  std::optional<std::string> StateDirectoryOf(uint32_t user) override {
+    const passwd* entry = ::getpwuid(user);
+    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') return {};
+    return std::string(entry->pw_dir) + "/.local/state/zelvo";
+  }
+
+  uint32_t UserId() override { return ::geteuid(); }
+
+  // The lock is on the file itself, so that every name of it, in any folder, takes the
+  // same one. A file replaced by a rename while this process waited is locked anew. A
+  // file that is not there yet is created under its folder's lock, which a creator
+  // holds until the file is there.
+  std::unique_ptr<FileLock> LockFile(const std::string& path, LockWait wait) override {
+    const std::string target = ResolveLinks(path);
+    const Deadline deadline =
+        wait == LockWait::kNone ? Deadline() : Deadline(Clock::now() + lock_wait_);
+    for (;;) {
+      Fd file(OpenForLock(target, O_RDONLY));
+      if (file.get() < 0) {
+        if (errno != ENOENT) return LockFolder(target, deadline);  // the read tells why
+        std::unique_ptr<FileLock> folder = LockFolder(target, deadline);
+        if (::access(target.c_str(), F_OK) != 0) return folder;
+        continue;  // made meanwhile
+      }
+      struct stat opened {};
+      if (::fstat(file.get(), &opened) != 0) Fail("stat " + target);
+      if (!S_ISREG(opened.st_mode)) return LockFolder(target, deadline);  // the read tells why
+      if (!FlockUntil(file.get(), deadline, target)) {
+        file.Reset(OpenForLock(target, O_RDWR));
+        if (file.get() < 0 || !FlockUntil(file.get(), deadline, target)) Fail("lock " + target);
+      }
+      struct stat now {};
+      if (::stat(target.c_str(), &now) == 0 && SameFile(now, opened)) {
+        return std::make_unique<HeldLock>(file.Release());
+      }
     }
-    return std::make_unique<DirectoryLock>(dir, lock_wait_);
   }
 
   void Warn(const std::string& message) override {
@@ -315,12 +386,23 @@ class PosixEnvImpl final : public Env {
   }
 
  private:
-  static std::string HomeDirectory() {
+  static std::optional<std::string> HomeDirectory() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') return home;
     const passwd* user = ::getpwuid(::getuid());
-    if (user == nullptr || user->pw_dir == nullptr) Fail(ENOENT, "home directory");
+    if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] != '/') return {};
     return user->pw_dir;
+  }
+
+  std::unique_ptr<FileLock> LockFolder(const std::string& target, Deadline deadline) const {
+    const std::string dir = DirectoryOf(target);
+    Fd fd(OpenForLock(dir, O_RDONLY | O_DIRECTORY));
+    if (fd.get() < 0) {
+      if (errno == ENOENT) return std::make_unique<NoLock>();  // nothing to guard; a save fails
+      Fail("open " + dir);
+    }
+    if (!FlockUntil(fd.get(), deadline, dir)) Fail("lock " + dir);
+    return std::make_unique<HeldLock>(fd.Release());
   }
 
   std::chrono::milliseconds lock_wait_;

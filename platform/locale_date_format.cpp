@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <cctype>
 #include <cstdlib>
 
@@ -24,6 +25,13 @@ std::string SeparatorOf(const std::string& pattern) {
   return "/";
 }
 
+// Qt's letters d, dd, M, MM, yy and yyyy read the same in the diary's case-insensitive
+// pattern, and its quoted literals are quoted there too.
+ShortDateFormat FormatOfQtPattern(const QString& qt_pattern) {
+  const std::string pattern = qt_pattern.toStdString();
+  return ShortDateFormat{pattern, SeparatorOf(pattern)};
+}
+
 }  // namespace
 
 ShortDateFormat ShortDateFormatOfLocale(const std::string& locale_name) {
@@ -32,10 +40,7 @@ ShortDateFormat ShortDateFormatOfLocale(const std::string& locale_name) {
   if (IsCLocale(locale_name) || IsCLocale(name)) return ShortDateFormat{};
   const QLocale locale(QString::fromStdString(name));
   if (locale.language() == QLocale::C) return ShortDateFormat{};
-  // Qt's letters d, dd, M, MM, yy and yyyy read the same in the diary's
-  // case-insensitive pattern, and its quoted literals are quoted there too.
-  const std::string pattern = locale.dateFormat(QLocale::ShortFormat).toStdString();
-  return ShortDateFormat{pattern, SeparatorOf(pattern)};
+  return FormatOfQtPattern(locale.dateFormat(QLocale::ShortFormat));
 }
 
 ShortDateFormat UserShortDateFormat() {
@@ -44,6 +49,24 @@ ShortDateFormat UserShortDateFormat() {
     if (value != nullptr && *value != '\0') return ShortDateFormatOfLocale(value);
   }
   return ShortDateFormat{};
+}
+
+}  // namespace zelvo
+
+namespace zelvo {
+
+std::vector<ShortDateFormat> EveryLocalesShortDateFormat() {
+  QStringList patterns;
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const QString pattern = locale.dateFormat(QLocale::ShortFormat);
+    // A month or day by name is no number a section can be read by.
+    if (pattern.contains("MMM") || pattern.contains("ddd")) continue;
+    if (!patterns.contains(pattern)) patterns << pattern;
+  }
+  std::vector<ShortDateFormat> formats;
+  for (const QString& pattern : patterns) formats.push_back(FormatOfQtPattern(pattern));
+  return formats;
 }
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/short_date.h"
 
@@ -12,5 +13,9 @@ ShortDateFormat ShortDateFormatOfLocale(const std::string& locale_name);
 
 // The user's: the locale of LC_ALL, else LC_TIME, else LANG.
 ShortDateFormat UserShortDateFormat();
+
+// The short date formats of every locale in Qt's CLDR data, each once, without those
+// that name months or days by name.
+std::vector<ShortDateFormat> EveryLocalesShortDateFormat();
 
 }  // namespace zelvo

@@ -33,6 +33,7 @@ class TextIniFile final : public IniFile {
     Change(profile::EraseSection(text_, section));
   }
   void Update(const std::function<void(IniFile&)>& edits) override { edits(*this); }
+  std::vector<std::string> SectionNames() override { return profile::Index(text_).SectionNames(); }
 
   const std::string& text() const { return text_; }
   bool changed() const { return changed_; }
@@ -52,7 +53,7 @@ class TextIniFile final : public IniFile {
 const profile::Index& ProfileIniFile::Current() {
   if (parse_) return *parse_;
   try {
-    const std::unique_ptr<FileLock> lock = LockAndRecover(env_, path_);
+    const std::unique_ptr<FileLock> lock = LockAndRecover(env_, path_, read_wait_);
     parse_.emplace(env_.ReadFile(path_).value_or(std::string()));
   } catch (const std::exception&) {  // the user sees the diary's message, not a library's
     throw DiaryReadError(path_);

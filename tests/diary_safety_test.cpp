@@ -453,10 +453,15 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   for (const CrashRoute route : {CrashRoute{"rename", ""}, CrashRoute{"in place", "Second.ini"}}) {
     SCOPED_TRACE(route.name);
     TempDir dir;
+    TempDir state;  // where a linked file's rollback copy goes
+    ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
     const std::string path = dir / "Zelvo.ini";
     WriteBytes(path, a);
     if (*route.second_name) std::filesystem::create_hard_link(path, dir / route.second_name);
     const std::string clean = ListDirectory(dir.path());
+    const auto copies = [&] {
+      return std::filesystem::exists(state / "zelvo") ? ListDirectory(state / "zelvo") : "";
+    };
     std::mt19937 random(20261218);
     int interrupted = 0;  // kills that landed inside a save, leaving something behind
     for (int i = 0; i < kKills; ++i) {
@@ -471,7 +476,7 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
       ::kill(child, SIGKILL);
       ::waitpid(child, nullptr, 0);
-      interrupted += ListDirectory(dir.path()) != clean;
+      interrupted += ListDirectory(dir.path()) != clean || !copies().empty();
       LockAndRecover(PosixEnv(), path);
       const std::string now = *ReadBytes(path);
       ASSERT_TRUE(now == a || now == b) << "kill " << i << ": " << now.size() << " bytes";
@@ -479,7 +484,9 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
         ASSERT_EQ(ReadBytes(dir / route.second_name), now);
       }
       ASSERT_EQ(ListDirectory(dir.path()), clean);
+      ASSERT_EQ(copies(), "");
     }
+    ::unsetenv("XDG_STATE_HOME");
     RecordProperty(std::string("interrupted_saves_") + (*route.second_name ? "in_place" : "rename"),
                    interrupted);
     EXPECT_GT(interrupted, 0);

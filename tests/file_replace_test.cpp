@@ -24,11 +24,13 @@ constexpr char kLink[] = "/home/user/zelvo/Second.ini";
 const std::string kOld = "[2026/09/01]\r\n01=5\r\n[2026/12/01]\r\n18=20\r\n";
 const std::string kNew = "[2026/12/01]\r\n18=35\r\n";
 
+constexpr TDate kToday{2026, 12, 18};
+const SectionFormatRules kJapanese{"", {"yyyy/MM/dd", "/"}, {}};
+
 // The window's OK on 18 December 2026 after 15 minutes were entered.
 void Save(Env& env) {
   ProfileIniFile diary(env, kPath);
-  SaveDayTotal(
-      diary, "2026/12/01", "18", [](int32_t stored) { return stored + 15; }, "2026/09/01");
+  SaveDayTotal(diary, kJapanese, kToday, kToday, [](int32_t stored) { return stored + 15; });
 }
 
 // The next start-up's read, which recovers what an interrupted save left.
@@ -164,39 +166,195 @@ TEST(FileReplaceTest, AFolderThatWillNotSyncAfterTheChangeIsOnlyWarnedOf) {
   }
 }
 
-TEST(FileReplaceTest, RollbackCopiesOfOtherFilesOrCutShortAreDropped) {
-  const RollbackCopy other{kPath, 1, 999, kNew.size(), Checksum(kNew), "[x]\r\nk=1\r\n"};
-  const std::string whole = EncodeRollback(other);
+const std::string kCopy = std::string(kPath) + ".rollback";
+
+// A rollback copy of the rewrite from kOld to kNew, as an in-place save through kPath
+// leaves it when it is cut short.
+std::string CopyOf(MemEnv& env) {
+  const FileInfo info = *env.Stat(kPath);
+  return EncodeRollback({kPath, info.device, info.inode, kOld, kNew});
+}
+
+TEST(FileReplaceTest, ARollbackCopyPutsTheOldBytesBackOnlyOverItsOwnTornRewrite) {
+  // kOld is the longer: a rewrite cut before its truncation leaves kOld's tail.
+  const std::string cut = kNew + kOld.substr(kNew.size());
+  const std::string newer = "[2026/12/01]\r\n18=77\r\n";  // saved by one who missed the copy
   const struct {
     const char* name;
-    std::string copy;
-    size_t warnings;
+    std::string diary;
+    std::string after;
+    const char* aside;  // the name the copy is kept under, if kept
   } cases[] = {
-      {"cut short", whole.substr(0, whole.size() - 1), 0},
-      {"another file's", whole, 1},
-      {"no copy at all", "[2026/12/01]\r\n18=1\r\n", 0},
+      {"the rewrite never began", kOld, kOld, nullptr},
+      {"the rewrite ended", kNew, kNew, nullptr},
+      {"cut before its truncation", cut, kOld, nullptr},
+      {"torn by a power cut", kNew.substr(0, 9) + kOld.substr(9), kOld, nullptr},
+      {"cut short", kOld.substr(0, 10), kOld, nullptr},
+      {"saved since", newer, newer, ".rollback.superseded"},
+      {"saved since by a save that was itself cut short", newer.substr(0, 18), newer.substr(0, 18),
+       ".rollback.superseded"},
+      {"saved since and grown", newer + kOld, newer + kOld, ".rollback.superseded"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemEnv env;
+    env.PutFile(kPath, c.diary);
+    env.PutFile(kCopy, CopyOf(env));
+    Recover(env);
+    EXPECT_EQ(env.ReadFile(kPath), c.after);
+    if (c.aside) {
+      const std::string aside = std::string(kPath) + c.aside;
+      EXPECT_EQ(env.FileNames(), (NameList{kPath, aside}));
+      ASSERT_EQ(env.warnings().size(), 1u);
+      EXPECT_NE(env.warnings()[0].find("kept as " + aside), std::string::npos);
+    } else {
+      EXPECT_EQ(env.FileNames(), NameList{kPath});
+      EXPECT_EQ(env.warnings(), NameList{});
+    }
+  }
+}
+
+TEST(FileReplaceTest, ACopyThatIsDamagedOrOfAnotherFileIsKeptAsideAndTheDiaryLeftAlone) {
+  const struct {
+    const char* name;
+    std::function<std::string(std::string whole)> damage;
+    const char* aside;
+  } cases[] = {
+      {"cut short", [](std::string whole) { return whole.substr(0, whole.size() - 1); },
+       ".rollback.damaged"},
+      {"a changed byte",
+       [](std::string whole) {
+         whole[whole.size() / 2] ^= 1;
+         return whole;
+       },
+       ".rollback.damaged"},
+      {"no copy at all", [](std::string) { return std::string("[2026/12/01]\r\n18=1\r\n"); },
+       ".rollback.damaged"},
+      {"another file's",
+       [](std::string) {
+         return EncodeRollback({kPath, 1, 999, kOld, kNew});
+       },
+       ".rollback.superseded"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemEnv env;
+    env.PutFile(kPath, kNew + "tail");
+    env.PutFile(kCopy, c.damage(CopyOf(env)));
+    env.PutFile(std::string(kPath) + c.aside, "the user's, from before");
+    Recover(env);
+    EXPECT_EQ(env.ReadFile(kPath), kNew + "tail");
+    const std::string aside = std::string(kPath) + c.aside + "-2";  // the first is taken
+    EXPECT_TRUE(env.Stat(aside));
+    EXPECT_FALSE(env.Stat(kCopy));
+    ASSERT_EQ(env.warnings().size(), 1u);
+    EXPECT_NE(env.warnings()[0].find("kept as " + aside), std::string::npos);
+  }
+}
+
+TEST(FileReplaceTest, OnlyThisProgramsOwnLeftoversAreRemovedAndOthersDoNotStopASave) {
+  const std::string tmp = std::string(kPath) + ".tmp";
+  const struct {
+    const char* name;
+    std::function<void(MemEnv&)> leave;
+    NameList kept;  // besides the diary
+  } cases[] = {
+      {"a temporary", [&](MemEnv& env) { env.PutFile(tmp, "half"); }, {}},
+      {"a temporary of this user's own name",
+       [&](MemEnv& env) { env.PutFile(tmp + "-1000", "half"); },
+       {}},
+      {"a user's file that begins alike",
+       [&](MemEnv& env) { env.PutFile(tmp + "_notes.txt", "notes"); },
+       {tmp + "_notes.txt"}},
+      {"a folder of that name", [&](MemEnv& env) { env.PutDirectory(tmp); }, {}},
+      {"another user's temporary",
+       [&](MemEnv& env) {
+         env.PutFile(tmp, "half", 0644, 2000);
+         env.SetUnremovable(tmp);
+       },
+       {tmp}},
+      {"another user's rollback copy of the diary as it is",
+       [&](MemEnv& env) {
+         env.PutFile(kCopy, CopyOf(env), 0644, 2000);
+         env.SetUnremovable(kCopy);
+       },
+       {kCopy}},
+  };
+  for (const Route& route : kRoutes) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(route.name) + ": " + c.name);
+      const auto env = Disk(route);
+      c.leave(*env);
+      EXPECT_EQ(ProfileIniFile(*env, kPath).ReadInteger("2026/12/01", "18", 0), 20);
+      Save(*env);
+      NameList names = route.names;
+      names.insert(names.end(), c.kept.begin(), c.kept.end());
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(env->FileNames(), names);
+      EXPECT_EQ(env->ReadFile(kPath), kNew);
+      EXPECT_EQ(env->warnings(), NameList{});
+    }
+  }
+}
+
+// Whenever a save may be cut short, what it wrote so far of a 0600 diary is 0600 too.
+TEST(FileReplaceTest, NothingASaveWritesHasWiderAccessThanTheDiary) {
+  for (const Route& route : kRoutes) {
+    for (int call = 0; call < CallsOfASave(route); ++call) {
+      SCOPED_TRACE(std::string(route.name) + ", cut at call " + std::to_string(call));
+      const auto disk = Disk(route);
+      disk->PutFile(kPath, kOld, 0600);
+      FaultEnv env(*disk);
+      env.Arm(call, FaultEnv::Fault::kPowerOff);
+      try {
+        Save(env);
+      } catch (const testing::PowerOff&) {
+      }
+      for (const std::string& name : disk->FileNames()) {
+        EXPECT_EQ(disk->Stat(name)->mode, 0600u) << name;
+      }
+    }
+  }
+}
+
+TEST(FileReplaceTest, ADiaryTooLargeToBeReadAgainIsNeverWritten) {
+  const struct {
+    const char* name;
+    size_t size;
+    bool written;
+  } cases[] = {
+      {"at the largest size that can be read", static_cast<size_t>(Env::kMaxFileSize), true},
+      {"a byte over", static_cast<size_t>(Env::kMaxFileSize) + 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemEnv env;
     env.PutFile(kPath, kOld);
-    env.PutFile(std::string(kPath) + ".rollback", c.copy);
-    Recover(env);
-    EXPECT_EQ(env.ReadFile(kPath), kOld);
-    EXPECT_EQ(env.FileNames(), NameList{kPath});
-    EXPECT_EQ(env.warnings().size(), c.warnings);
+    const std::string bytes(c.size, ';');
+    const auto replace = [&] {
+      const auto lock = LockAndRecover(env, kPath);
+      ReplaceContents(env, kPath, bytes);
+    };
+    if (c.written) {
+      replace();
+    } else {
+      EXPECT_THROW(replace(), std::system_error);
+    }
+    EXPECT_EQ(env.ReadFileUpTo(kPath, c.size)->size(), c.written ? c.size : kOld.size());
+    EXPECT_EQ(env.writes(), c.written ? 1 : 0);
   }
 }
 
 TEST(RollbackCopyTest, RoundTripsAndRefusesEveryCutOrChange) {
-  const RollbackCopy copy{"/odd\n%path/Zelvo.ini", 2049, 1234567, 42, 0xfeedULL, "old\r\nbytes"};
+  const RollbackCopy copy{"/odd\n%path/Zelvo.ini", 2049, 1234567, "old\r\nbytes", "new"};
   const std::string encoded = EncodeRollback(copy);
   const std::optional<RollbackCopy> decoded = DecodeRollback(encoded);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->path, copy.path);
+  EXPECT_EQ(decoded->device, copy.device);
   EXPECT_EQ(decoded->inode, copy.inode);
-  EXPECT_EQ(decoded->new_checksum, copy.new_checksum);
   EXPECT_EQ(decoded->old_bytes, copy.old_bytes);
+  EXPECT_EQ(decoded->new_bytes, copy.new_bytes);
   for (size_t n = 0; n < encoded.size(); ++n) {
     EXPECT_FALSE(DecodeRollback(encoded.substr(0, n))) << "cut at " << n;
     std::string changed = encoded;

@@ -142,10 +142,9 @@ TEST(SaveTest, AFolderAndAFileTheUserCannotWriteRaiseTheErrorAndKeepTheDiary) {
   DiaryRun run({2001, 2, 10}, path);
   run.form.Logic.FormCreate();
   run.form.SpinEdit1.Type("15");
-  run.form.Logic.Button1Click();
   const int result = testing::RunWithoutWriteAccess(dir.path(), [&] {
     try {
-      run.form.Logic.FormDestroy();
+      run.form.Logic.Button1Click();
     } catch (const DiaryWriteError& error) {
       return error.what() == path + " に書き込めません" ? 0 : 2;
     }
@@ -173,8 +172,28 @@ TEST(SaveTest, ADiaryUnreadableAtStartUpIsReportedAndTheSaveAddsToItsRealTotal) 
   EXPECT_EQ(run.form.gd3.Cell(0, 0), "10月");
   run.form.SpinEdit1.Type("15");
   EXPECT_EQ(run.form.Label2.Caption(), "15");
-  run.form.Logic.Button1Click();
   env.SetUnreadable(path, false);
+  run.form.Logic.Button1Click();
+  EXPECT_EQ(env.ReadFile(path), "[2026/12/01]\r\n18=55\r\n");
+}
+
+// OK saves before the window goes: a save that fails leaves the window open, the
+// minutes still entered, and OK tries again.
+TEST(SaveTest, AFailedSaveKeepsTheWindowAndWhatWasEnteredForOkToTryAgain) {
+  MemEnv env;
+  const std::string path = "/d/Zelvo.ini";
+  env.PutFile(path, "[2026/12/01]\r\n18=40\r\n");
+  DiaryRun run({2026, 12, 18}, path, env);
+  run.form.Logic.FormCreate();
+  run.form.SpinEdit1.SetText("15");
+  env.SetReadOnly(true);
+  EXPECT_THROW(run.form.Logic.Button1Click(), DiaryWriteError);
+  EXPECT_FALSE(run.form.Self.Closed());
+  EXPECT_EQ(run.form.SpinEdit1.Text(), "15");
+  EXPECT_EQ(run.form.gd1.Cell(18, 1), "55");
+  env.SetReadOnly(false);
+  run.form.Logic.Button1Click();
+  EXPECT_TRUE(run.form.Self.Closed());
   run.form.Logic.FormDestroy();
   EXPECT_EQ(env.ReadFile(path), "[2026/12/01]\r\n18=55\r\n");
 }

@@ -116,7 +116,7 @@ void TForm1::LayOut() {
 
 void TForm1::Wire() {
   ConnectEvents(logic_, gd1, gd2, gd3, SpinEdit1, SpinEdit2);
-  connect(&Button1, &QPushButton::clicked, this, [this] { logic_.Button1Click(); });
+  connect(&Button1, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { logic_.Button2Click(); });
   connect(&Button3, &QPushButton::clicked, this, [this] { logic_.Button3Click(); });
 }
@@ -133,6 +133,16 @@ void TForm1::Start() {
   activateWindow();
   SpinEdit1.setFocus(Qt::ActiveWindowFocusReason);
   SpinEdit1.selectAll();
+}
+
+void TForm1::OkClicked() {
+  try {
+    logic_.Button1Click();
+  } catch (const std::exception& error) {
+    // The save failed: the window stays as it was, with the minutes still entered, so
+    // that OK can try again and Cansel can leave.
+    ShowErrorBox(this, error.what());
+  }
 }
 
 void TForm1::Finish() {

@@ -27,8 +27,7 @@ class TForm1 final : public QWidget, public Form {
   // Runs start-up, shows its error if any, and opens the window centred on the screen
   // with the focus on SpinEdit1.
   void Start();
-  // After the window has closed: saves if the user left with OK, showing the error if
-  // the save fails.
+  // After the window has closed. OK has saved already, before it closed the window.
   void Finish();
 
   QtLabel Label2;
@@ -52,6 +51,8 @@ class TForm1 final : public QWidget, public Form {
  private:
   void LayOut();
   void Wire();
+  // Saves and closes, or shows why the save failed and stays open.
+  void OkClicked();
   void NameGridsByMonth();
   void CentreOnScreen();
 

@@ -2,9 +2,8 @@
 #include <QApplication>
 
 #include "platform/exe_path.h"
-#include "platform/locale_date_format.h"
 #include "platform/profile_ini_file.h"
-#include "platform/section_format.h"
+#include "platform/section_format_rules.h"
 #include "platform/system_clock.h"
 #include "ui/Unit1.h"
 #include "ui/display_required.h"
@@ -22,11 +21,11 @@ int main(int argc, char* argv[]) {
   ui::SetUpApplication(application);
 
   const SystemClock clock;
-  ProfileIniFileOpener diary(PosixEnv());
+  // The window opens without waiting for another save's lock; only its own save waits.
+  ProfileIniFileOpener diary(PosixEnv(), Env::LockWait::kNone);
   const std::string path = ExecutableDirectory() + "Zelvo.ini";
-  const ShortDateFormat format =
-      DiarySectionFormats(PosixEnv(), path, clock.Today(), UserShortDateFormat()).front();
-  ui::TForm1 form(TForm1Services{clock, format, path, diary});
+  ui::TForm1 form(TForm1Services{clock, UserSectionFormatRules(), path, diary,
+                                 [](const std::string& note) { PosixEnv().Warn(note); }});
   form.Start();
   application.exec();
   form.Finish();

@@ -9,6 +9,7 @@
 #include "cli/dispatch.h"
 #include "cli_diary.h"
 #include "platform/env.h"
+#include "platform/locale_date_format.h"
 #include "support/temp_dir.h"
 
 namespace zelvo::testing {
@@ -21,8 +22,9 @@ CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
   std::ostringstream out;
   std::ostringstream err;
   CliResult result;
-  result.status =
-      cli::RunZelvoCli(line, cli::CliServices{clock, format, diary, PosixEnv(), out, err});
+  result.status = cli::RunZelvoCli(
+      line, cli::CliServices{
+                clock, {"", format, EveryLocalesShortDateFormat}, diary, PosixEnv(), out, err});
   result.out = out.str();
   result.err = err.str();
   return result;

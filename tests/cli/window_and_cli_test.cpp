@@ -31,8 +31,8 @@ TEST(WindowAndCliTest, BothSetsOfMinutesCount) {
   WriteBytes(path, line_of_today + "20\r\n");
 
   const FixedClock clock(today);
-  ProfileIniFileOpener opener(PosixEnv());
-  ui::TForm1 window(TForm1Services{clock, format, path, opener});
+  ProfileIniFileOpener opener(PosixEnv(), Env::LockWait::kNone);
+  ui::TForm1 window(TForm1Services{clock, {"", format, {}}, path, opener});
   window.Start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QTest::keyClicks(QApplication::focusWidget(), "15");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/windowless_form1.h"
 #include "platform/env.h"
@@ -22,14 +23,19 @@ class CountingOpener final : public IniFileOpener {
   ProfileIniFileOpener inner_;
 };
 
-// One run of the program on a diary file, without a window.
+// One run of the program on a diary file, without a window, under a locale whose short
+// date is format.
 struct DiaryRun {
   DiaryRun(TDate today, const std::string& diary_path, Env& env = PosixEnv(),
            ShortDateFormat format = {"yyyy/mm/dd", "/"})
-      : clock(today), opener(env), form(TForm1Services{clock, format, diary_path, opener}) {}
+      : clock(today),
+        opener(env),
+        form(TForm1Services{clock, SectionFormatRules{"", format, {}}, diary_path, opener,
+                            [this](const std::string& note) { notes.push_back(note); }}) {}
 
   FixedClock clock;
   CountingOpener opener;
+  std::vector<std::string> notes;  // what the user was told
   WindowlessForm1 form;
 };
 

@@ -44,9 +44,9 @@ void FaultEnv::Call(const char* what) {
   }
 }
 
-std::unique_ptr<WritableFile> FaultEnv::CreateFile(const std::string& path) {
+std::unique_ptr<WritableFile> FaultEnv::CreateFile(const std::string& path, uint32_t mode) {
   Call("create");
-  return std::make_unique<File>(*this, base_.CreateFile(path));
+  return std::make_unique<File>(*this, base_.CreateFile(path, mode));
 }
 
 std::unique_ptr<WritableFile> FaultEnv::RewriteFile(const std::string& path) {
@@ -57,6 +57,11 @@ std::unique_ptr<WritableFile> FaultEnv::RewriteFile(const std::string& path) {
 bool FaultEnv::CopyIdentity(const std::string& from, WritableFile& to) {
   Alive();
   return base_.CopyIdentity(from, dynamic_cast<File&>(to).base());
+}
+
+void FaultEnv::ShareAccess(const FileInfo& like, WritableFile& to) {
+  Alive();
+  base_.ShareAccess(like, dynamic_cast<File&>(to).base());
 }
 
 }  // namespace zelvo::testing

@@ -12,7 +12,8 @@ namespace zelvo::testing {
 struct PowerOff {};
 
 // Forwards to another Env and counts the calls a save is made of: creating, rewriting,
-// writing, truncating, syncing and closing files, renaming, removing, syncing folders.
+// writing, truncating, syncing and closing files, renaming, removing, making and
+// syncing folders.
 // At a chosen call it either fails, as a full or broken disk does, or the power goes
 // off: from then on every call throws PowerOff and changes nothing.
 class FaultEnv final : public Env {
@@ -29,13 +30,17 @@ class FaultEnv final : public Env {
   }
   int calls() const { return calls_; }
 
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  std::optional<std::string> ReadFileUpTo(const std::string& path, int64_t max_size) override {
     Alive();
-    return base_.ReadFile(path);
+    return base_.ReadFileUpTo(path, max_size);
   }
   std::optional<FileInfo> Stat(const std::string& path) override {
     Alive();
     return base_.Stat(path);
+  }
+  bool IsRegularFile(const std::string& path) override {
+    Alive();
+    return base_.IsRegularFile(path);
   }
   std::string ResolveLinks(const std::string& path) override { return base_.ResolveLinks(path); }
   bool CanWrite(const std::string& path) override { return base_.CanWrite(path); }
@@ -43,7 +48,7 @@ class FaultEnv final : public Env {
     Alive();
     return base_.ListDirectory(dir);
   }
-  std::unique_ptr<WritableFile> CreateFile(const std::string& path) override;
+  std::unique_ptr<WritableFile> CreateFile(const std::string& path, uint32_t mode) override;
   std::unique_ptr<WritableFile> RewriteFile(const std::string& path) override;
   void RenameFile(const std::string& from, const std::string& to) override {
     Call("rename");
@@ -58,11 +63,19 @@ class FaultEnv final : public Env {
     base_.SyncDirectory(dir);
   }
   bool CopyIdentity(const std::string& from, WritableFile& to) override;
-  void CreateDirectories(const std::string& dir) override { base_.CreateDirectories(dir); }
-  std::string StateDirectory() override { return base_.StateDirectory(); }
-  std::unique_ptr<FileLock> LockFile(const std::string& path) override {
+  void ShareAccess(const FileInfo& like, WritableFile& to) override;
+  void CreateDirectory(const std::string& dir) override {
+    Call("make folder");
+    base_.CreateDirectory(dir);
+  }
+  std::optional<std::string> StateDirectory() override { return base_.StateDirectory(); }
+  std::optional<std::string> StateDirectoryOf(uint32_t user) override {
+    return base_.StateDirectoryOf(user);
+  }
+  uint32_t UserId() override { return base_.UserId(); }
+  std::unique_ptr<FileLock> LockFile(const std::string& path, LockWait wait) override {
     Alive();
-    return base_.LockFile(path);
+    return base_.LockFile(path, wait);
   }
   void Warn(const std::string& message) override { base_.Warn(message); }
 

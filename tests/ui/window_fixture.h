@@ -29,7 +29,8 @@ class WindowFixture : public ::testing::Test {
  protected:
   void Open(const std::string& diary = kDiary) {
     if (!diary.empty()) testing::WriteBytes(path_, diary);
-    form_ = std::make_unique<TForm1>(TForm1Services{clock_, {"yyyy/mm/dd", "/"}, path_, opener_});
+    form_ = std::make_unique<TForm1>(
+        TForm1Services{clock_, {"", {"yyyy/mm/dd", "/"}, {}}, path_, opener_});
     form_->Start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
@@ -40,7 +41,8 @@ class WindowFixture : public ::testing::Test {
   testing::TempDir dir_;
   const std::string path_ = dir_ / "Zelvo.ini";
   FixedClock clock_{kToday};
-  ProfileIniFileOpener opener_{PosixEnv()};
+  // As the window's own: start-up never waits for another save's lock.
+  ProfileIniFileOpener opener_{PosixEnv(), Env::LockWait::kNone};
   std::unique_ptr<TForm1> form_;
 };
 

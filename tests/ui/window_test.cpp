@@ -273,10 +273,11 @@ TEST_F(WindowTest, MovingTheFocusClampsAtBothEnds) {
   EXPECT_EQ(ReadBytes(path_), SavedDiary("-79"));
 }
 
-TEST_F(WindowTest, AFolderAndADiaryTheUserCannotWriteShowTheErrorBoxAndKeepTheDiary) {
+// OK saves before the window goes: after the error box the window is as it was, the
+// minutes still entered, so that OK can try again.
+TEST_F(WindowTest, AFailedSaveShowsTheErrorBoxAndLeavesTheWindowForOkToTryAgain) {
   Open();
   QTest::keyClicks(Focused(), "15");
-  Press(Qt::Key_Return);
   const int result = testing::RunWithoutWriteAccess(dir_.path(), [&] {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -290,15 +291,20 @@ TEST_F(WindowTest, AFolderAndADiaryTheUserCannotWriteShowTheErrorBoxAndKeepTheDi
       merges_fonts = !(box->font().styleStrategy() & QFont::NoFontMerging);
       box->accept();
     });
-    form().Finish();
+    Press(Qt::Key_Return);
     const QString expected = QString::fromStdString(path_) + " に書き込めません.";
-    return title == "Zelvanor Call" && text == expected && icon == QMessageBox::Critical &&
-                   merges_fonts
-               ? 0
-               : 1;
+    const bool box_right = title == "Zelvanor Call" && text == expected &&
+                           icon == QMessageBox::Critical && merges_fonts;
+    const bool window_kept =
+        form().isVisible() && form().SpinEdit1.text() == "15" && form().gd1.Cell(18, 1) == "35";
+    return box_right ? (window_kept ? 0 : 2) : 1;
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path_), kDiary);
+  Press(Qt::Key_Return);  // the folder is writable again
+  EXPECT_FALSE(form().isVisible());
+  form().Finish();
+  EXPECT_EQ(ReadBytes(path_), SavedDiary("35"));
 }
 
 TEST_F(WindowTest, ADiaryThatCannotBeReadHasItsOwnBoxAndTheWindowStillOpens) {

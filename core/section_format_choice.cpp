@@ -1,0 +1,287 @@
+#include "core/section_format_choice.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "core/diary_names.h"
+#include "core/short_date_pattern.h"
+#include "core/span.h"
+
+namespace zelvo {
+namespace {
+
+using Part = DatePatternPart;
+using Formats = std::vector<ShortDateFormat>;
+
+// Section names match as the profile services match them: ASCII letters in any case.
+std::string Folded(std::string name) {
+  for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return name;
+}
+
+bool IsDatePart(const Part& part) { return part.kind != Part::kText; }
+
+// The parts with every year, month and day part in the given width.
+std::vector<Part> Widened(std::vector<Part> parts, bool long_year, bool long_month, bool long_day) {
+  for (Part& part : parts) {
+    if (part.kind == Part::kYear2 || part.kind == Part::kYear4) {
+      part.kind = long_year ? Part::kYear4 : Part::kYear2;
+    } else if (part.kind == Part::kMonth || part.kind == Part::kMonth2) {
+      part.kind = long_month ? Part::kMonth2 : Part::kMonth;
+    } else if (part.kind == Part::kDay || part.kind == Part::kDay2) {
+      part.kind = long_day ? Part::kDay2 : Part::kDay;
+    }
+  }
+  return parts;
+}
+
+std::string MonthText(const TDate& month) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d", month.Year, month.Month);
+  return text;
+}
+
+// The months a run shows (1 to 3) and the one its save erases (4).
+struct SpanMonths {
+  explicit SpanMonths(const TDate& today) {
+    const Span span = DeriveSpan(today);
+    for (int k = 1; k <= 4; ++k) months.push_back({span.Years[k], span.Months[k], 1});
+  }
+  std::vector<TDate> Shown() const { return {months.begin(), months.begin() + 3}; }
+  std::vector<TDate> months;
+};
+
+// Whether the format gives each month a save touches a section of its own; one that
+// does not would have a save erase the month it has just written.
+bool NamesMonthsApart(const ShortDateFormat& format, const SpanMonths& span) {
+  std::set<std::string> names;
+  for (const TDate& month : span.months) {
+    names.insert(Folded(SectionOf(format, month.Year, month.Month)));
+  }
+  return names.size() == span.months.size();
+}
+
+// The diary's sections, and how each format fares with them.
+class Diary {
+ public:
+  Diary(const std::vector<std::string>& sections, const TDate& today)
+      : sections_(sections), today_(today), span_(today) {
+    for (const std::string& section : sections) folded_.insert(Folded(section));
+  }
+
+  bool Names(const std::string& section) const { return folded_.count(Folded(section)) != 0; }
+
+  int ShownMonths(const ShortDateFormat& format) const {
+    int named = 0;
+    for (const TDate& month : span_.Shown())
+      named += Names(SectionOf(format, month.Year, month.Month));
+    return named;
+  }
+
+  int MonthsAnywhere(const ShortDateFormat& format) const {
+    int months = 0;
+    for (const std::string& section : sections_) {
+      months += MonthOfSection(format, section, today_).has_value();
+    }
+    return months;
+  }
+
+  // Whether every section is a month's in one of the formats.
+  bool AllMonthsIn(const Formats& formats) const {
+    return std::all_of(sections_.begin(), sections_.end(), [&](const std::string& section) {
+      return std::any_of(formats.begin(), formats.end(), [&](const ShortDateFormat& format) {
+        return MonthOfSection(format, section, today_).has_value();
+      });
+    });
+  }
+
+  const std::vector<std::string>& sections() const { return sections_; }
+  const SpanMonths& span() const { return span_; }
+
+ private:
+  const std::vector<std::string>& sections_;
+  TDate today_;
+  SpanMonths span_;
+  std::set<std::string> folded_;
+};
+
+// The first of the formats with the highest score.
+size_t Best(const std::vector<int>& scores) {
+  return static_cast<size_t>(std::max_element(scores.begin(), scores.end()) - scores.begin());
+}
+
+// Of the formats, the one naming the most shown months. A tie goes to the first when it
+// leads, as the locale's own does among its variants; else to the one with more months
+// anywhere. nullopt when none names a shown month.
+std::optional<ShortDateFormat> MostShown(const Formats& formats, const Diary& diary,
+                                         bool first_leads) {
+  std::vector<int> shown;
+  for (const ShortDateFormat& format : formats) shown.push_back(diary.ShownMonths(format));
+  const size_t best = Best(shown);
+  if (shown[best] == 0) return std::nullopt;
+  if (first_leads && shown[0] == shown[best]) return formats[0];
+  std::vector<int> tied(formats.size(), -1);
+  for (size_t i = 0; i < formats.size(); ++i) {
+    if (shown[i] == shown[best]) tied[i] = diary.MonthsAnywhere(formats[i]);
+  }
+  return formats[Best(tied)];
+}
+
+// The one naming the most months anywhere, the first in a tie; nullopt when none names
+// any.
+std::optional<ShortDateFormat> MostAnywhere(const Formats& formats, const Diary& diary) {
+  std::vector<int> months;
+  for (const ShortDateFormat& format : formats) months.push_back(diary.MonthsAnywhere(format));
+  const size_t best = Best(months);
+  if (months[best] == 0) return std::nullopt;
+  return formats[best];
+}
+
+void Append(Formats& formats, const Formats& more) {
+  for (const ShortDateFormat& format : more) {
+    const bool known = std::any_of(formats.begin(), formats.end(), [&](const ShortDateFormat& f) {
+      return f.Pattern == format.Pattern && f.Separator == format.Separator;
+    });
+    if (!known) formats.push_back(format);
+  }
+}
+
+// Every known format, then their variants, less those already considered. A locale's
+// own pattern comes before the variants that read the same sections, the way Windows
+// writes it.
+Formats OtherFormats(const SectionFormatRules& rules, const Formats& considered,
+                     const SpanMonths& span) {
+  Formats others = considered;
+  if (rules.Known) {
+    Formats known;
+    for (const ShortDateFormat& format : rules.Known()) {
+      if (NamesMonthsApart(format, span)) known.push_back(format);
+    }
+    Append(others, known);
+    for (const ShortDateFormat& format : known) Append(others, ShortDateVariants(format));
+  }
+  return Formats(others.begin() + static_cast<long>(considered.size()), others.end());
+}
+
+// Notes every section that names a shown month in another of the formats than the
+// chosen one: it is not read, and its minutes would otherwise go unseen.
+void NoteOtherSections(const Diary& diary, const ShortDateFormat& chosen, const Formats& formats,
+                       std::vector<std::string>& notes) {
+  for (const TDate& month : diary.span().Shown()) {
+    const std::string read = SectionOf(chosen, month.Year, month.Month);
+    std::set<std::string> noted{Folded(read)};
+    for (const ShortDateFormat& format : formats) {
+      const std::string other = SectionOf(format, month.Year, month.Month);
+      if (!diary.Names(other) || !noted.insert(Folded(other)).second) continue;
+      notes.push_back("the diary's section [" + other + "] names " + MonthText(month) + " as [" +
+                      read +
+                      "] does, which is the one read and written; the minutes "
+                      "in [" +
+                      other + "] are not counted");
+    }
+  }
+}
+
+std::string SectionList(const std::vector<std::string>& sections) {
+  std::string list;
+  for (size_t i = 0; i < sections.size() && i < 3; ++i) {
+    list += (i ? ", [" : "[") + sections[i] + "]";
+  }
+  return sections.size() > 3 ? list + ", …" : list;
+}
+
+// The user's own pattern, or nullopt with a note when it is none or would not do.
+std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules, const SpanMonths& span,
+                                         std::vector<std::string>& notes) {
+  if (rules.OwnPattern.empty()) return std::nullopt;
+  const std::string setting = "ZELVO_SHORT_DATE=" + rules.OwnPattern;
+  const std::optional<ShortDateFormat> own = ShortDateFormatOfPattern(rules.OwnPattern);
+  if (!own) {
+    notes.push_back(setting +
+                    " holds none of the date letters d, M and y; the locale's short date is used");
+  } else if (!NamesMonthsApart(*own, span)) {
+    notes.push_back(setting +
+                    " gives two months the same section name; the locale's short date is used");
+  } else {
+    return own;
+  }
+  return std::nullopt;
+}
+
+// The locale's format, or m/d/yy with a note when it would not do.
+ShortDateFormat LocaleFormat(const SectionFormatRules& rules, const SpanMonths& span,
+                             std::vector<std::string>& notes) {
+  if (NamesMonthsApart(rules.Locale, span)) return rules.Locale;
+  notes.push_back("the locale's short date pattern " + rules.Locale.Pattern +
+                  " gives two months the same section name; m/d/yy is used");
+  return ShortDateFormat{};
+}
+
+}  // namespace
+
+std::vector<ShortDateFormat> ShortDateVariants(const ShortDateFormat& format) {
+  const std::vector<Part> parts = SplitDatePattern(format);
+  // By how many parts each differs from format, so that of two variants that read the
+  // same sections the nearer to the locale's own comes first.
+  std::vector<std::pair<int, std::string>> patterns;
+  for (const bool long_year : {false, true}) {
+    for (const bool long_month : {false, true}) {
+      for (const bool long_day : {false, true}) {
+        const std::vector<Part> widened = Widened(parts, long_year, long_month, long_day);
+        int changed = 0;
+        for (size_t i = 0; i < parts.size(); ++i) changed += parts[i].kind != widened[i].kind;
+        patterns.emplace_back(changed, JoinDatePattern(widened));
+      }
+    }
+  }
+  std::stable_sort(patterns.begin(), patterns.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ShortDateFormat> variants{format};
+  std::set<std::string> seen{JoinDatePattern(parts)};
+  for (const auto& [changed, pattern] : patterns) {
+    if (seen.insert(pattern).second) variants.push_back({pattern, format.Separator});
+  }
+  return variants;
+}
+
+std::optional<ShortDateFormat> ShortDateFormatOfPattern(std::string_view pattern) {
+  const std::vector<Part> parts = SplitLiteralDatePattern(pattern);
+  if (std::none_of(parts.begin(), parts.end(), IsDatePart)) return std::nullopt;
+  return ShortDateFormat{JoinDatePattern(parts), "/"};
+}
+
+SectionFormatChoice ChooseSectionFormat(const SectionFormatRules& rules,
+                                        const std::vector<std::string>& sections,
+                                        const TDate& today) {
+  SectionFormatChoice choice;
+  const Diary diary(sections, today);
+  if (const std::optional<ShortDateFormat> own = OwnFormat(rules, diary.span(), choice.Notes)) {
+    choice.Format = *own;
+    choice.Readable = ShortDateVariants(*own);
+    NoteOtherSections(diary, *own, choice.Readable, choice.Unread);
+    return choice;
+  }
+  const Formats variants = ShortDateVariants(LocaleFormat(rules, diary.span(), choice.Notes));
+  // Other locales' formats matter only for a section that none of these reads.
+  const Formats others =
+      diary.AllMonthsIn(variants) ? Formats{} : OtherFormats(rules, variants, diary.span());
+  std::optional<ShortDateFormat> chosen = MostShown(variants, diary, true);
+  if (!chosen && !others.empty()) chosen = MostShown(others, diary, false);
+  if (!chosen) chosen = MostAnywhere(variants, diary);
+  if (!chosen && !others.empty()) chosen = MostAnywhere(others, diary);
+  if (!chosen && !others.empty()) {
+    choice.Notes.push_back("none of the diary's sections (" + SectionList(sections) +
+                           ") names a month in a short date pattern Zelvo knows; set "
+                           "ZELVO_SHORT_DATE to the pattern they are written in");
+  }
+  choice.Format = chosen.value_or(variants.front());
+  choice.Readable = ShortDateVariants(choice.Format);
+  Append(choice.Readable, variants);
+  Formats considered = variants;
+  Append(considered, others);
+  NoteOtherSections(diary, choice.Format, considered, choice.Unread);
+  return choice;
+}
+
+}  // namespace zelvo
