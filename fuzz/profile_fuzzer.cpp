@@ -1,7 +1,8 @@
 // Arbitrary bytes as a profile file and as the section, key and value of a write or an
 // erase. Beyond not crashing, every change must stay within the one line it has to
-// touch, whatever the layout can hold must read back as written, and the index of a
-// file must read as a single look-up does.
+// touch, whatever the layout and the file's encoding can hold must be written and read
+// back as written, anything else must be refused, and the index of a file must read as
+// a single look-up does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,44 @@ bool Holdable(std::string_view section, std::string_view key, std::string_view v
          !HasAny(section, "]") && !key.empty() && !HasAny(key, kControl) && !OuterBlank(key) &&
          !HasAny(key, "=") && key.front() != '[' && key.front() != ';' &&
          !HasAny(value, kControl) && !OuterBlank(value) && !quoted;
+}
+
+// Whether a UTF-16 file can hold text: UTF-8 in its shortest forms, up to U+10FFFF, in
+// which a lone surrogate is a code unit of its own but a high one followed by a low one
+// would be read back as a pair. Written here apart from the code under test.
+bool Utf16CanHold(std::string_view text) {
+  bool after_high = false;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    uint32_t c = 0;
+    if (lead < 0x80) {
+      length = 1, c = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, c = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < 0x80 || next > 0xBF) return false;
+      c = c << 6 | (next & 0x3F);
+    }
+    if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF))) {
+      return false;
+    }
+    const bool high = c >= 0xD800 && c < 0xDC00;
+    const bool low = c >= 0xDC00 && c < 0xE000;
+    if (after_high && low) return false;
+    after_high = high;
+    i += length;
+  }
+  return true;
 }
 
 // The text as the profile layer sees it.
@@ -134,15 +173,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!key.empty()) Check(!ReadString(after, section, key).has_value());
     return 0;
   }
+  const bool in_utf16 = utf16::MarkOf(file).has_value();
+  const bool holdable =
+      Holdable(section, key, value) &&
+      (!in_utf16 || (Utf16CanHold(section) && Utf16CanHold(key) && Utf16CanHold(value)));
   std::string after;
   try {
     after = WriteString(file, section, key, value);
   } catch (const std::invalid_argument&) {
-    // Refused: the layout cannot hold it, or a UTF-16 file is given names that are no UTF-8.
-    Check(!Holdable(section, key, value) || utf16::MarkOf(file));
+    Check(!holdable);  // refused exactly when the layout or the encoding cannot hold it
     return 0;
   }
-  Check(Holdable(section, key, value));
+  Check(holdable);
   CheckOneLineChanged(View(file), View(after));
   Check(ReadString(after, section, key) == std::string(value));
   return 0;

@@ -76,6 +76,11 @@ std::string ToWtf8(std::string_view bytes, ByteOrder order) {
 std::string FromWtf8(std::string_view text, ByteOrder order) {
   std::string out;
   out.reserve(text.size() * 2);
+  const auto refuse = [] { throw std::invalid_argument("text is not UTF-8"); };
+  // The smallest code point each length may hold: a longer form than needed reads back
+  // as the shorter one, so it cannot be kept byte for byte.
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  bool after_high = false;  // the last code point was a lone high surrogate
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const size_t length = lead < 0x80         ? 1
@@ -83,14 +88,17 @@ std::string FromWtf8(std::string_view text, ByteOrder order) {
                           : (lead >> 4) == 14 ? 3
                           : (lead >> 3) == 30 ? 4
                                               : 0;
-    if (length == 0 || i + length > text.size()) throw std::invalid_argument("text is not UTF-8");
+    if (length == 0 || i + length > text.size()) refuse();
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) throw std::invalid_argument("text is not UTF-8");
+      if ((next & 0xC0) != 0x80) refuse();
       c = c << 6 | (next & 0x3F);
     }
     i += length;
+    // A high and a low surrogate side by side would read back as one pair.
+    if (c < kLeast[length] || c > 0x10FFFF || (after_high && IsLow(c))) refuse();
+    after_high = IsHigh(c);
     if (c >= 0x10000) {
       AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10), order);
       AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), order);

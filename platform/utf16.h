@@ -22,7 +22,9 @@ bool HasUtf32Mark(std::string_view bytes);
 std::string ToWtf8(std::string_view bytes, ByteOrder order);
 std::string_view OddTail(std::string_view bytes);
 
-// Throws std::invalid_argument for text that is not WTF-8.
+// Throws std::invalid_argument for text that is not WTF-8 as ToWtf8 writes it: a byte
+// that is no UTF-8, a longer form than needed, a code point past U+10FFFF, or a high and
+// a low surrogate written apart. Each would read back as other text.
 std::string FromWtf8(std::string_view text, ByteOrder order);
 
 }  // namespace zelvo::utf16

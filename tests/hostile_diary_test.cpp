@@ -34,6 +34,16 @@ std::string Utf16(const std::string& utf8, utf16::ByteOrder order = utf16::ByteO
   return utf16::FromWtf8(utf8, order);
 }
 
+// The big-endian bytes of UTF-16 code units, made without the conversion under test.
+std::string BigEndian(std::u16string_view units) {
+  std::string bytes;
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit >> 8);
+    bytes += static_cast<char>(unit & 0xFF);
+  }
+  return bytes;
+}
+
 TEST(HostileDiaryTest, ReadsAreDefinedAndWritesChangeOneLine) {
   std::string fifty_megabytes = "[s]\r\nk=5\r\n";
   const std::string comment = "; " + std::string(1000, 'x') + "\r\n";
@@ -45,11 +55,8 @@ TEST(HostileDiaryTest, ReadsAreDefinedAndWritesChangeOneLine) {
       Utf16("\uFEFF[s]\r\nk=1\r\n; ノート\r\n") + "\x00\xD8"s + Utf16("=x\r\n") + "\x41"s;
   const std::string utf16_after =
       Utf16("\uFEFF[s]\r\nk=2\r\n; ノート\r\n") + "\x00\xD8"s + Utf16("=x\r\n") + "\x41"s;
-  constexpr auto kBig = utf16::ByteOrder::kBig;
-  const std::string utf16be_before =
-      Utf16("\uFEFF[月]\r\nk=1\r\n", kBig) + "\xD8\x00"s + Utf16("=x\r\n", kBig) + "\x41"s;
-  const std::string utf16be_after =
-      Utf16("\uFEFF[月]\r\nk=2\r\n", kBig) + "\xD8\x00"s + Utf16("=x\r\n", kBig) + "\x41"s;
+  const std::string utf16be_before = BigEndian(u"\uFEFF[月]\r\nk=1\r\n\xD800=x\r\n") + "\x41"s;
+  const std::string utf16be_after = BigEndian(u"\uFEFF[月]\r\nk=2\r\n\xD800=x\r\n") + "\x41"s;
 
   const HostileCase cases[] = {
       {"NUL bytes", "[s]\r\na=1\0x\r\nk=5\r\n; \0 note\r\n"s, "s", "a", "1\0x"s, "k", "6",
@@ -66,8 +73,8 @@ TEST(HostileDiaryTest, ReadsAreDefinedAndWritesChangeOneLine) {
       {"UTF-16LE, new key", Utf16("\uFEFF[s]\r\nk=1\r\n"), "s", "k", "1", "n", "2",
        Utf16("\uFEFF[s]\r\nk=1\r\nn=2\r\n")},
       {"UTF-16BE", utf16be_before, "月", "k", "1", "k", "2", utf16be_after},
-      {"UTF-16BE, new section", Utf16("\uFEFF[s]\r\nk=1\r\n", kBig), "t", "k", std::nullopt, "k",
-       "2", Utf16("\uFEFF[s]\r\nk=1\r\n[t]\r\nk=2\r\n", kBig)},
+      {"UTF-16BE, new section", BigEndian(u"\uFEFF[s]\r\nk=1\r\n"), "t", "k", std::nullopt, "k",
+       "2", BigEndian(u"\uFEFF[s]\r\nk=1\r\n[t]\r\nk=2\r\n")},
       {"Shift-JIS", "[\x93\xfa\x96\x7b]\r\n\x83\x4c=\x83\x5c\r\n", "\x93\xfa\x96\x7b", "\x83\x4c",
        "\x83\x5c", "\x83\x4c", "\x82\xa0", "[\x93\xfa\x96\x7b]\r\n\x83\x4c=\x82\xa0\r\n"},
       {"key before any section", "k=0\r\n[s]\r\nk=1\r\n", "s", "k", "1", "k", "2",
@@ -115,6 +122,29 @@ TEST(HostileDiaryTest, TheAccessorReadsTheFirst1023CharactersOfALongValue) {
   ProfileIniFile ini(env, "/d/Zelvo.ini");
   EXPECT_EQ(ini.ReadString("s", "v"), std::string(1023, '9'));
   EXPECT_EQ(ini.ReadInteger("s", "v", -1), -1);
+}
+
+// What a UTF-16 file cannot hold would be written as other text than was asked for.
+TEST(HostileDiaryTest, ANameOrValueAUtf16FileCannotHoldIsRefused) {
+  const std::string file = BigEndian(u"\uFEFF[s]\r\nk=1\r\n");
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"a longer form than needed", "\xC0\xAF"},
+      {"past U+10FFFF", "0/06/0\xF4\x9E\xA7\x9E"},  // found by the fuzzer
+      {"a surrogate pair written apart", "\xED\xA0\x80\xED\xB0\x80"},
+      {"a character cut short", "\xE3\x81"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(profile::WriteString(file, "s", "k", c.text), std::invalid_argument);
+    EXPECT_THROW(profile::WriteString(file, "s", c.text, "1"), std::invalid_argument);
+    EXPECT_THROW(profile::WriteString(file, c.text, "k", "1"), std::invalid_argument);
+  }
+  // A lone surrogate is a code unit the file can hold, and reads back as written.
+  const std::string lone = "\xED\xA0\x80";
+  EXPECT_EQ(profile::ReadString(profile::WriteString(file, "s", "k", lone), "s", "k"), lone);
 }
 
 TEST(HostileDiaryTest, UnpairedSurrogatesAndOddBytesRoundTrip) {

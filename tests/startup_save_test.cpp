@@ -212,19 +212,17 @@ TEST(SaveTest, OkAddsToTheValueStoredAtTheMomentOfSaving) {
   EXPECT_EQ(env.ReadFile(path), "[2026/12/01]\r\n18=52\r\n");
 }
 
-// As Windows Notepad saves it as "Unicode big endian".
+// As Windows Notepad saves it as "Unicode big endian"; the fixtures hold the bytes.
 TEST(SaveTest, AUtf16BigEndianDiaryIsReadAndSavedInItsOwnEncoding) {
-  constexpr auto kBig = utf16::ByteOrder::kBig;
   MemEnv env;
   const std::string path = "/d/Zelvo.ini";
-  env.PutFile(path, utf16::FromWtf8("\uFEFF; メモ\r\n[2026/12/01]\r\n18=20\r\n", kBig));
+  env.PutFile(path, Fixture("utf16be_diary.ini"));
   DiaryRun run({2026, 12, 18}, path, env);
   run.form.Logic.FormCreate();
   EXPECT_EQ(run.form.gd1.Cell(18, 1), "20");
   run.form.SpinEdit1.Type("15");
   run.form.Logic.Button1Click();
-  run.form.Logic.FormDestroy();
-  EXPECT_EQ(env.ReadFile(path), utf16::FromWtf8("\uFEFF; メモ\r\n[2026/12/01]\r\n18=35\r\n", kBig));
+  EXPECT_EQ(env.ReadFile(path), Fixture("utf16be_diary_saved.ini"));
 }
 
 TEST(SaveTest, SectionNamesFollowThePattern) {
