@@ -155,6 +155,12 @@ TEST(DiaryStartupTest, ADiaryThatCannotBeReadIsReportedWithoutWaiting) {
          std::filesystem::create_symlink("Zelvo.ini", dir / "Other.ini");
          return dir / "Zelvo.ini";
        }},
+      {"a byte over the largest diary that is read, sparse",
+       [](const TempDir& dir) {
+         WriteBytes(dir / "Zelvo.ini", kOldDiary);
+         std::filesystem::resize_file(dir / "Zelvo.ini", (uintmax_t{64} << 20) + 1);
+         return dir / "Zelvo.ini";
+       }},
       {"100 GB sparse file",
        [](const TempDir& dir) {
          WriteBytes(dir / "Zelvo.ini", kOldDiary);
@@ -268,34 +274,6 @@ TEST(DiaryFaultTest, FailedSavesRaiseTheErrorAndKeepTheOldFile) {
     }
     EXPECT_EQ(ListDirectory(dir.path()), listing);
   }
-}
-
-TEST(DiaryLockTest, ALockHeldPastTheLimitFailsTheSaveAndWritesNothing) {
-  TempDir dir;
-  const std::string path = dir / "Zelvo.ini";
-  WriteBytes(path, kOldDiary);
-  int held[2];
-  ASSERT_EQ(::pipe(held), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {  // another program in the middle of a long save
-    const auto lock = LockAndRecover(PosixEnv(), path);
-    if (::write(held[1], "h", 1) != 1) ::_exit(3);
-    ::pause();
-    ::_exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(::read(held[0], &byte, 1), 1);
-  const std::unique_ptr<Env> impatient = NewPosixEnv(std::chrono::milliseconds{300});
-  EXPECT_THROW(ProfileIniFile(*impatient, path).WriteInteger("2026/12/01", "18", 35),
-               DiaryWriteError);
-  EXPECT_THROW(ProfileIniFile(*impatient, path).ReadInteger("2026/12/01", "18", 0), DiaryReadError);
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
-  EXPECT_EQ(ReadBytes(path), kOldDiary);
-  ProfileIniFile(*impatient, path).WriteInteger("2026/12/01", "18", 35);  // free again
-  ::close(held[0]);
-  ::close(held[1]);
 }
 
 // A little-endian POSIX ACL as the kernel stores it in system.posix_acl_access: owner

@@ -52,6 +52,25 @@ INSTANTIATE_TEST_SUITE_P(LineEndings, ProfileReadTest,
                          ::testing::Values("windows_diary.ini", "unix_diary.ini", "mac_diary.ini",
                                            "bom_diary.ini"));
 
+// Start-up's index sorts the headers; a sort that does not keep file order for equal
+// names shows only in a diary of many sections, where it uses no insertion sort.
+TEST(ProfileReadTest, TheFirstCopyOfASectionWinsInADiaryOfManySections) {
+  for (const int sections : {17, 40, 200}) {
+    for (const int first : {0, 7, sections / 2}) {
+      std::string diary;
+      for (int i = 0; i < sections; ++i) {
+        const bool copy = i == first || i == sections - 1 || i == (first + sections) / 2;
+        const std::string name = copy ? "2026/12/01" : "2020/" + std::to_string(100 + i);
+        diary += "[" + name + "]\r\n18=" + std::to_string(i) + "\r\n";
+      }
+      SCOPED_TRACE(std::to_string(sections) + " sections, the first copy at " +
+                   std::to_string(first));
+      EXPECT_EQ(profile::Index(diary).Read("2026/12/01", "18"), std::to_string(first));
+      EXPECT_EQ(profile::ReadString(diary, "2026/12/01", "18"), std::to_string(first));
+    }
+  }
+}
+
 TEST(ProfileReadTest, HeaderNameRunsToTheLastBracket) {
   EXPECT_EQ(profile::ReadString("[a]b]\nk=1\n", "a]b", "k"), "1");
   EXPECT_EQ(profile::ReadString("  [a] ; note\nk=1\n", "a", "k"), "1");

@@ -62,6 +62,21 @@ TEST(AddTest, LeavesTheBytesTheWindowsOkLeaves) {
   }
 }
 
+// A hook or a cron job runs under another locale than the window: its minutes go into
+// the months the diary names, not into a new section of its own locale's pattern.
+TEST(AddTest, UnderAnotherLocaleSavesIntoTheMonthsTheDiaryNames) {
+  for (const char* locale : {"C", "en_US.UTF-8", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    TempDir dir;
+    WriteBytes(dir / "Zelvo.ini", kDiary);  // written under ja_JP
+    const testing::CliResult result =
+        RunCli({"add", "5"}, kToday, dir / "Zelvo.ini", ShortDateFormatOfLocale(locale));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), Replaced(kSaved, "18=20", "18=25"));
+  }
+}
+
 TEST(AddTest, AddsToTheDayAsStored) {
   testing::ExpectSaves({
       {{"add", "15"}, Replaced(kSaved, "18=20", "18=35")},

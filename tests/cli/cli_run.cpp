@@ -15,7 +15,7 @@
 namespace zelvo::testing {
 
 CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
-                 const std::string& diary, const ShortDateFormat& format) {
+                 const std::string& diary, const ShortDateFormat& format, Env& files) {
   QStringList line{"zelvo-cli"};
   for (const std::string& argument : arguments) line << QString::fromLatin1(argument);
   const FixedClock clock(today);
@@ -23,8 +23,8 @@ CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
   std::ostringstream err;
   CliResult result;
   result.status = cli::RunZelvoCli(
-      line, cli::CliServices{
-                clock, {"", format, EveryLocalesShortDateFormat}, diary, PosixEnv(), out, err});
+      line,
+      cli::CliServices{clock, {"", format, EveryLocalesShortDateFormat}, diary, files, out, err});
   result.out = out.str();
   result.err = err.str();
   return result;

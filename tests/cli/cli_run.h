@@ -5,6 +5,7 @@
 
 #include "core/date.h"
 #include "core/short_date.h"
+#include "platform/env.h"
 
 namespace zelvo::testing {
 
@@ -17,9 +18,11 @@ struct CliResult {
 };
 
 // One run of zelvo-cli's commands in this process, on a fixed date, with diary as the
-// file beside the program. arguments follow the program's name.
+// file beside the program, under a locale whose short date is format. arguments follow
+// the program's name.
 CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
-                 const std::string& diary, const ShortDateFormat& format = kJapaneseDates);
+                 const std::string& diary, const ShortDateFormat& format = kJapaneseDates,
+                 Env& files = PosixEnv());
 
 // A command line that saves, and the diary kDiary (cli_diary.h) becomes by it.
 struct SaveCase {

@@ -57,6 +57,7 @@ TEST(ExportTest, EveryStoredDayInDateOrder) {
       {"export_edges.ini",
        "date,minutes\n"
        "2000-02-29,1\n"
+       "2026-10-30,0\n"  // a day stored as 0 is a day the diary holds
        "2026-10-31,-4\n"
        "2026-11-02,5\n"            // 31 is past November, and of two 02s the first counts
        "2026-12-18,2147483647\n",  // 00 and 1 are no day's keys
@@ -82,6 +83,7 @@ TEST(ExportTest, JsonIsAnArrayOfDatesAndMinutes) {
   ASSERT_EQ(result.status, 0);
   const QJsonArray expected{
       QJsonObject{{"date", "2000-02-29"}, {"minutes", 1}},
+      QJsonObject{{"date", "2026-10-30"}, {"minutes", 0}},
       QJsonObject{{"date", "2026-10-31"}, {"minutes", -4}},
       QJsonObject{{"date", "2026-11-02"}, {"minutes", 5}},
       QJsonObject{{"date", "2026-12-18"}, {"minutes", 2147483647}},

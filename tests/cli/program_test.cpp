@@ -82,5 +82,20 @@ TEST(ProgramTest, UsesTheDiaryBesideItsExecutableUnderTheUsersLocale) {
   EXPECT_EQ(testing::ListDirectory(dir / "bin"), "zelvo-cli");
 }
 
+// As a softphone's hook runs it: no locale set at all, on a diary written under ja_JP.
+TEST(ProgramTest, AHookWithoutALocaleAddsIntoTheDiarysOwnMonths) {
+  const TDate today = SystemClock().Today();
+  const std::string section =
+      "[" + SectionOf(ShortDateFormatOfLocale("ja_JP.UTF-8"), today.Year, today.Month) + "]";
+  TempDir dir;
+  testing::WriteBytes(dir / "Zelvo.ini", section + "\r\n" + KeyOf(today.Day) + "=30\r\n");
+  const testing::ProgramResult result = RunProgram(
+      ZELVO_CLI, {"--diary", dir / "Zelvo.ini", "add", "5"}, {"LANG=", "LC_ALL=", "LC_TIME="});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  if (SystemClock().Today() != today) GTEST_SKIP() << "the date changed during the test";
+  EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), section + "\r\n" + KeyOf(today.Day) + "=35\r\n");
+}
+
 }  // namespace
 }  // namespace zelvo

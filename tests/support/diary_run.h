@@ -12,7 +12,7 @@ namespace zelvo::testing {
 // Counts how often the form opens the diary.
 class CountingOpener final : public IniFileOpener {
  public:
-  explicit CountingOpener(Env& env) : inner_(env) {}
+  CountingOpener(Env& env, Env::LockWait read_wait) : inner_(env, read_wait) {}
   std::unique_ptr<IniFile> Open(const std::string& path) override {
     ++opens;
     return inner_.Open(path);
@@ -24,12 +24,13 @@ class CountingOpener final : public IniFileOpener {
 };
 
 // One run of the program on a diary file, without a window, under a locale whose short
-// date is format.
+// date is format. With read_wait kNone, start-up reads as the window's does.
 struct DiaryRun {
   DiaryRun(TDate today, const std::string& diary_path, Env& env = PosixEnv(),
-           ShortDateFormat format = {"yyyy/mm/dd", "/"})
+           ShortDateFormat format = {"yyyy/mm/dd", "/"},
+           Env::LockWait read_wait = Env::LockWait::kUpToLimit)
       : clock(today),
-        opener(env),
+        opener(env, read_wait),
         form(TForm1Services{clock, SectionFormatRules{"", format, {}}, diary_path, opener,
                             [this](const std::string& note) { notes.push_back(note); }}) {}
 

@@ -34,6 +34,10 @@ class FaultEnv::File final : public WritableFile {
 void FaultEnv::Call(const char* what) {
   Alive();
   const int call = calls_++;
+  if (!fault_on_.empty() && fault_on_ == what) {
+    fault_at_ = call;
+    fault_on_.clear();
+  }
   if (call < fault_at_ || call >= fault_at_ + times_) return;
   if (fault_ == Fault::kPowerOff) {
     off_ = true;

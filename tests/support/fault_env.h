@@ -28,7 +28,14 @@ class FaultEnv final : public Env {
     fault_ = fault;
     times_ = times;
   }
+  // The fault strikes at the first call of this kind, by the names Call() is given.
+  void ArmOn(const std::string& what, Fault fault) {
+    fault_on_ = what;
+    fault_ = fault;
+  }
   int calls() const { return calls_; }
+  // How often the lock was waited for.
+  int lock_waits() const { return lock_waits_; }
 
   std::optional<std::string> ReadFileUpTo(const std::string& path, int64_t max_size) override {
     Alive();
@@ -75,6 +82,7 @@ class FaultEnv final : public Env {
   uint32_t UserId() override { return base_.UserId(); }
   std::unique_ptr<FileLock> LockFile(const std::string& path, LockWait wait) override {
     Alive();
+    lock_waits_ += wait == LockWait::kUpToLimit;
     return base_.LockFile(path, wait);
   }
   void Warn(const std::string& message) override { base_.Warn(message); }
@@ -91,7 +99,9 @@ class FaultEnv final : public Env {
   Env& base_;
   int calls_ = 0;
   int fault_at_ = -1;
+  std::string fault_on_;
   int times_ = 1;
+  int lock_waits_ = 0;
   Fault fault_ = Fault::kNone;
   bool off_ = false;
 };

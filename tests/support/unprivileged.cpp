@@ -28,7 +28,18 @@ int RunInChild(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) ::_exit(body());
+  if (child == 0) {
+    // Nothing may leave the child but its status: an error would otherwise run the rest
+    // of the tests in it.
+    try {
+      ::_exit(body());
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "in the child: %s\n", error.what());
+    } catch (...) {
+      std::fprintf(stderr, "in the child: an exception\n");
+    }
+    ::_exit(125);
+  }
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -37,6 +48,16 @@ int RunInChild(const std::function<int()>& body) {
 int RunUnprivileged(const std::function<int()>& body, const std::vector<gid_t>& groups) {
   return RunInChild([&] {
     if (::geteuid() == 0) DropPrivileges(groups);
+    return body();
+  });
+}
+
+int RunAs(uid_t user, gid_t group, const std::function<int()>& body) {
+  return RunInChild([&] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) {
+      std::perror("become another user");
+      ::_exit(126);
+    }
     return body();
   });
 }

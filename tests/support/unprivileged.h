@@ -16,6 +16,10 @@ int RunUnprivileged(const std::function<int()>& body, const std::vector<gid_t>& 
 uid_t NobodyUid();
 gid_t NobodyGid();
 
+// body in a child process as this user and group, with no further groups; for root
+// only. Its result, or -1 when the child died.
+int RunAs(uid_t user, gid_t group, const std::function<int()>& body);
+
 // body in a child process as the current user; its result, or -1 when the child died.
 int RunInChild(const std::function<int()>& body);
 
