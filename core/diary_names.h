@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/date.h"
 #include "core/short_date.h"
+#include "core/short_date_pattern.h"
 
 namespace zelvo {
 
@@ -18,6 +20,9 @@ std::string SectionOf(const ShortDateFormat& format, int Year, int Month);
 // year to 49 after, so that a diary's past comes first.
 std::optional<TDate> MonthOfSection(const ShortDateFormat& format, std::string_view section,
                                     const TDate& today);
+// The same for a pattern split already.
+std::optional<TDate> MonthOfSectionIn(const std::vector<DatePatternPart>& parts,
+                                      std::string_view section, const TDate& today);
 
 // The key of a day: exactly two digits, the second and third characters of day + 100.
 std::string KeyOf(int day);

@@ -27,8 +27,8 @@ struct Reading {
 // written without a leading zero. The day parts are known: they read the first.
 class SectionReader {
  public:
-  SectionReader(const ShortDateFormat& format, std::string_view name, int today_year)
-      : parts_(SplitDatePattern(format)), name_(name), today_year_(today_year) {}
+  SectionReader(const std::vector<DatePatternPart>& parts, std::string_view name, int today_year)
+      : parts_(parts), name_(name), today_year_(today_year) {}
 
   std::optional<TDate> Read() const { return Match(0, 0, {}); }
 
@@ -89,7 +89,7 @@ class SectionReader {
     return first + ((yy - first) % 100 + 100) % 100;
   }
 
-  std::vector<DatePatternPart> parts_;
+  const std::vector<DatePatternPart>& parts_;
   std::string_view name_;
   int today_year_;
 };
@@ -98,11 +98,14 @@ class SectionReader {
 
 std::optional<TDate> MonthOfSection(const ShortDateFormat& format, std::string_view section,
                                     const TDate& today) {
-  const std::optional<TDate> month = SectionReader(format, section, today.Year).Read();
+  return MonthOfSectionIn(SplitDatePattern(format), section, today);
+}
+
+std::optional<TDate> MonthOfSectionIn(const std::vector<DatePatternPart>& parts,
+                                      std::string_view section, const TDate& today) {
+  const std::optional<TDate> month = SectionReader(parts, section, today.Year).Read();
   // Reading mirrors rendering part by part; rendering the result again proves it.
-  if (!month || !SameIgnoringCase(SectionOf(format, month->Year, month->Month), section)) {
-    return std::nullopt;
-  }
+  if (!month || !SameIgnoringCase(FormatDateParts(parts, *month), section)) return std::nullopt;
   return month;
 }
 

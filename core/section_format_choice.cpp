@@ -43,66 +43,71 @@ std::string MonthText(const TDate& month) {
 }
 
 // The months a run shows (1 to 3) and the one its save erases (4).
-struct SpanMonths {
-  explicit SpanMonths(const TDate& today) {
-    const Span span = DeriveSpan(today);
-    for (int k = 1; k <= 4; ++k) months.push_back({span.Years[k], span.Months[k], 1});
-  }
-  std::vector<TDate> Shown() const { return {months.begin(), months.begin() + 3}; }
+std::vector<TDate> SpanMonths(const TDate& today) {
+  const Span span = DeriveSpan(today);
   std::vector<TDate> months;
+  for (int k = 1; k <= 4; ++k) months.push_back({span.Years[k], span.Months[k], 1});
+  return months;
+}
+
+// A format split once, with the names it gives the span's four months, folded: the
+// choice renders each format's months many times over.
+struct Candidate {
+  Candidate(const ShortDateFormat& f, const std::vector<TDate>& span)
+      : format(f), parts(SplitDatePattern(f)) {
+    for (const TDate& month : span) months.push_back(Folded(FormatDateParts(parts, month)));
+  }
+  // Whether each month a save touches has a section of its own; one that does not would
+  // have a save erase the month it has just written.
+  bool NamesMonthsApart() const {
+    return std::set<std::string>(months.begin(), months.end()).size() == months.size();
+  }
+
+  ShortDateFormat format;
+  std::vector<Part> parts;
+  std::vector<std::string> months;
 };
 
-// Whether the format gives each month a save touches a section of its own; one that
-// does not would have a save erase the month it has just written.
-bool NamesMonthsApart(const ShortDateFormat& format, const SpanMonths& span) {
-  std::set<std::string> names;
-  for (const TDate& month : span.months) {
-    names.insert(Folded(SectionOf(format, month.Year, month.Month)));
-  }
-  return names.size() == span.months.size();
-}
+using Candidates = std::vector<Candidate>;
 
 // The diary's sections, and how each format fares with them.
 class Diary {
  public:
   Diary(const std::vector<std::string>& sections, const TDate& today)
-      : sections_(sections), today_(today), span_(today) {
+      : sections_(sections), today_(today), span_(SpanMonths(today)) {
     for (const std::string& section : sections) folded_.insert(Folded(section));
   }
 
-  bool Names(const std::string& section) const { return folded_.count(Folded(section)) != 0; }
+  bool Names(const std::string& folded) const { return folded_.count(folded) != 0; }
 
-  int ShownMonths(const ShortDateFormat& format) const {
-    int named = 0;
-    for (const TDate& month : span_.Shown())
-      named += Names(SectionOf(format, month.Year, month.Month));
-    return named;
+  int ShownMonths(const Candidate& candidate) const {
+    return Names(candidate.months[0]) + Names(candidate.months[1]) + Names(candidate.months[2]);
   }
 
-  int MonthsAnywhere(const ShortDateFormat& format) const {
+  int MonthsAnywhere(const Candidate& candidate) const {
     int months = 0;
     for (const std::string& section : sections_) {
-      months += MonthOfSection(format, section, today_).has_value();
+      months += MonthOfSectionIn(candidate.parts, section, today_).has_value();
     }
     return months;
   }
 
   // Whether every section is a month's in one of the formats.
-  bool AllMonthsIn(const Formats& formats) const {
+  bool AllMonthsIn(const Candidates& candidates) const {
     return std::all_of(sections_.begin(), sections_.end(), [&](const std::string& section) {
-      return std::any_of(formats.begin(), formats.end(), [&](const ShortDateFormat& format) {
-        return MonthOfSection(format, section, today_).has_value();
+      return std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& candidate) {
+        return MonthOfSectionIn(candidate.parts, section, today_).has_value();
       });
     });
   }
 
   const std::vector<std::string>& sections() const { return sections_; }
-  const SpanMonths& span() const { return span_; }
+  const std::vector<TDate>& span() const { return span_; }
 
  private:
   const std::vector<std::string>& sections_;
   TDate today_;
-  SpanMonths span_;
+  std::vector<TDate> span_;
   std::set<std::string> folded_;
 };
 
@@ -113,72 +118,85 @@ size_t Best(const std::vector<int>& scores) {
 
 // Of the formats, the one naming the most shown months. A tie goes to the first when it
 // leads, as the locale's own does among its variants; else to the one with more months
-// anywhere. nullopt when none names a shown month.
-std::optional<ShortDateFormat> MostShown(const Formats& formats, const Diary& diary,
-                                         bool first_leads) {
+// anywhere. Null when none names a shown month.
+const Candidate* MostShown(const Candidates& candidates, const Diary& diary, bool first_leads) {
+  if (candidates.empty()) return nullptr;
   std::vector<int> shown;
-  for (const ShortDateFormat& format : formats) shown.push_back(diary.ShownMonths(format));
+  for (const Candidate& candidate : candidates) shown.push_back(diary.ShownMonths(candidate));
   const size_t best = Best(shown);
-  if (shown[best] == 0) return std::nullopt;
-  if (first_leads && shown[0] == shown[best]) return formats[0];
-  std::vector<int> tied(formats.size(), -1);
-  for (size_t i = 0; i < formats.size(); ++i) {
-    if (shown[i] == shown[best]) tied[i] = diary.MonthsAnywhere(formats[i]);
+  if (shown[best] == 0) return nullptr;
+  if (first_leads && shown[0] == shown[best]) return &candidates[0];
+  std::vector<int> tied(candidates.size(), -1);
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (shown[i] == shown[best]) tied[i] = diary.MonthsAnywhere(candidates[i]);
   }
-  return formats[Best(tied)];
+  return &candidates[Best(tied)];
 }
 
-// The one naming the most months anywhere, the first in a tie; nullopt when none names
-// any.
-std::optional<ShortDateFormat> MostAnywhere(const Formats& formats, const Diary& diary) {
+// The one naming the most months anywhere, the first in a tie; null when none names any.
+const Candidate* MostAnywhere(const Candidates& candidates, const Diary& diary) {
+  if (candidates.empty()) return nullptr;
   std::vector<int> months;
-  for (const ShortDateFormat& format : formats) months.push_back(diary.MonthsAnywhere(format));
+  for (const Candidate& candidate : candidates) months.push_back(diary.MonthsAnywhere(candidate));
   const size_t best = Best(months);
-  if (months[best] == 0) return std::nullopt;
-  return formats[best];
+  return months[best] == 0 ? nullptr : &candidates[best];
+}
+
+bool Same(const ShortDateFormat& a, const ShortDateFormat& b) {
+  return a.Pattern == b.Pattern && a.Separator == b.Separator;
 }
 
 void Append(Formats& formats, const Formats& more) {
   for (const ShortDateFormat& format : more) {
-    const bool known = std::any_of(formats.begin(), formats.end(), [&](const ShortDateFormat& f) {
-      return f.Pattern == format.Pattern && f.Separator == format.Separator;
-    });
-    if (!known) formats.push_back(format);
+    if (std::none_of(formats.begin(), formats.end(),
+                     [&](const ShortDateFormat& f) { return Same(f, format); })) {
+      formats.push_back(format);
+    }
   }
+}
+
+Candidates CandidatesOf(const Formats& formats, const std::vector<TDate>& span) {
+  Candidates candidates;
+  for (const ShortDateFormat& format : formats) candidates.emplace_back(format, span);
+  return candidates;
 }
 
 // Every known format, then their variants, less those already considered. A locale's
 // own pattern comes before the variants that read the same sections, the way Windows
 // writes it.
-Formats OtherFormats(const SectionFormatRules& rules, const Formats& considered,
-                     const SpanMonths& span) {
+Candidates OtherFormats(const SectionFormatRules& rules, const Formats& considered,
+                        const std::vector<TDate>& span) {
+  if (!rules.Known) return {};
   Formats others = considered;
-  if (rules.Known) {
-    Formats known;
-    for (const ShortDateFormat& format : rules.Known()) {
-      if (NamesMonthsApart(format, span)) known.push_back(format);
-    }
-    Append(others, known);
-    for (const ShortDateFormat& format : known) Append(others, ShortDateVariants(format));
+  Formats known;
+  for (const ShortDateFormat& format : rules.Known()) {
+    if (Candidate(format, span).NamesMonthsApart()) known.push_back(format);
   }
-  return Formats(others.begin() + static_cast<long>(considered.size()), others.end());
+  Append(others, known);
+  for (const ShortDateFormat& format : known) Append(others, ShortDateVariants(format));
+  return CandidatesOf(Formats(others.begin() + static_cast<long>(considered.size()), others.end()),
+                      span);
 }
 
 // Notes every section that names a shown month in another of the formats than the
 // chosen one: it is not read, and its minutes would otherwise go unseen.
-void NoteOtherSections(const Diary& diary, const ShortDateFormat& chosen, const Formats& formats,
+void NoteOtherSections(const Diary& diary, const Candidate& chosen,
+                       std::initializer_list<const Candidates*> lists,
                        std::vector<std::string>& notes) {
-  for (const TDate& month : diary.span().Shown()) {
-    const std::string read = SectionOf(chosen, month.Year, month.Month);
-    std::set<std::string> noted{Folded(read)};
-    for (const ShortDateFormat& format : formats) {
-      const std::string other = SectionOf(format, month.Year, month.Month);
-      if (!diary.Names(other) || !noted.insert(Folded(other)).second) continue;
-      notes.push_back("the diary's section [" + other + "] names " + MonthText(month) + " as [" +
-                      read +
-                      "] does, which is the one read and written; the minutes "
-                      "in [" +
-                      other + "] are not counted");
+  for (size_t k = 0; k < 3; ++k) {
+    const TDate& month = diary.span()[k];
+    const std::string read = FormatDateParts(chosen.parts, month);
+    std::set<std::string> noted{chosen.months[k]};
+    for (const Candidates* candidates : lists) {
+      for (const Candidate& candidate : *candidates) {
+        if (!diary.Names(candidate.months[k]) || !noted.insert(candidate.months[k]).second) {
+          continue;
+        }
+        const std::string other = FormatDateParts(candidate.parts, month);
+        notes.push_back("the diary's section [" + other + "] names " + MonthText(month) + " as [" +
+                        read + "] does, which is the one read and written; the " + "minutes in [" +
+                        other + "] are not counted");
+      }
     }
   }
 }
@@ -192,7 +210,8 @@ std::string SectionList(const std::vector<std::string>& sections) {
 }
 
 // The user's own pattern, or nullopt with a note when it is none or would not do.
-std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules, const SpanMonths& span,
+std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules,
+                                         const std::vector<TDate>& span,
                                          std::vector<std::string>& notes) {
   if (rules.OwnPattern.empty()) return std::nullopt;
   const std::string setting = "ZELVO_SHORT_DATE=" + rules.OwnPattern;
@@ -200,7 +219,7 @@ std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules, const 
   if (!own) {
     notes.push_back(setting +
                     " holds none of the date letters d, M and y; the locale's short date is used");
-  } else if (!NamesMonthsApart(*own, span)) {
+  } else if (!Candidate(*own, span).NamesMonthsApart()) {
     notes.push_back(setting +
                     " gives two months the same section name; the locale's short date is used");
   } else {
@@ -210,9 +229,9 @@ std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules, const 
 }
 
 // The locale's format, or m/d/yy with a note when it would not do.
-ShortDateFormat LocaleFormat(const SectionFormatRules& rules, const SpanMonths& span,
+ShortDateFormat LocaleFormat(const SectionFormatRules& rules, const std::vector<TDate>& span,
                              std::vector<std::string>& notes) {
-  if (NamesMonthsApart(rules.Locale, span)) return rules.Locale;
+  if (Candidate(rules.Locale, span).NamesMonthsApart()) return rules.Locale;
   notes.push_back("the locale's short date pattern " + rules.Locale.Pattern +
                   " gives two months the same section name; m/d/yy is used");
   return ShortDateFormat{};
@@ -259,28 +278,29 @@ SectionFormatChoice ChooseSectionFormat(const SectionFormatRules& rules,
   if (const std::optional<ShortDateFormat> own = OwnFormat(rules, diary.span(), choice.Notes)) {
     choice.Format = *own;
     choice.Readable = ShortDateVariants(*own);
-    NoteOtherSections(diary, *own, choice.Readable, choice.Unread);
+    const Candidates readable = CandidatesOf(choice.Readable, diary.span());
+    NoteOtherSections(diary, readable.front(), {&readable}, choice.Unread);
     return choice;
   }
-  const Formats variants = ShortDateVariants(LocaleFormat(rules, diary.span(), choice.Notes));
+  const Formats locale = ShortDateVariants(LocaleFormat(rules, diary.span(), choice.Notes));
+  const Candidates variants = CandidatesOf(locale, diary.span());
   // Other locales' formats matter only for a section that none of these reads.
-  const Formats others =
-      diary.AllMonthsIn(variants) ? Formats{} : OtherFormats(rules, variants, diary.span());
-  std::optional<ShortDateFormat> chosen = MostShown(variants, diary, true);
-  if (!chosen && !others.empty()) chosen = MostShown(others, diary, false);
+  const Candidates others =
+      diary.AllMonthsIn(variants) ? Candidates{} : OtherFormats(rules, locale, diary.span());
+  const Candidate* chosen = MostShown(variants, diary, true);
+  if (!chosen) chosen = MostShown(others, diary, false);
   if (!chosen) chosen = MostAnywhere(variants, diary);
-  if (!chosen && !others.empty()) chosen = MostAnywhere(others, diary);
+  if (!chosen) chosen = MostAnywhere(others, diary);
   if (!chosen && !others.empty()) {
     choice.Notes.push_back("none of the diary's sections (" + SectionList(sections) +
                            ") names a month in a short date pattern Zelvo knows; set "
                            "ZELVO_SHORT_DATE to the pattern they are written in");
   }
-  choice.Format = chosen.value_or(variants.front());
+  if (!chosen) chosen = &variants.front();
+  choice.Format = chosen->format;
   choice.Readable = ShortDateVariants(choice.Format);
-  Append(choice.Readable, variants);
-  Formats considered = variants;
-  Append(considered, others);
-  NoteOtherSections(diary, choice.Format, considered, choice.Unread);
+  Append(choice.Readable, locale);
+  NoteOtherSections(diary, *chosen, {&variants, &others}, choice.Unread);
   return choice;
 }
 

@@ -1,42 +1,49 @@
 #include "core/short_date.h"
 
-#include <cstdio>
-
 #include "core/short_date_pattern.h"
 
 namespace zelvo {
 namespace {
 
-std::string Digits(int value, int width) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
-  return buffer;
+// value in decimal, padded with zeros to width.
+void AppendDigits(std::string& out, int value, int width) {
+  if (value < 0) {
+    out += '-';
+    value = -value;
+  }
+  const std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
+  out += digits;
 }
 
 }  // namespace
 
 std::string FormatShortDate(const ShortDateFormat& format, const TDate& date) {
+  return FormatDateParts(SplitDatePattern(format), date);
+}
+
+std::string FormatDateParts(const std::vector<DatePatternPart>& parts, const TDate& date) {
   using Part = DatePatternPart;
   std::string out;
-  for (const Part& part : SplitDatePattern(format)) {
+  for (const Part& part : parts) {
     switch (part.kind) {
       case Part::kYear4:
-        out += Digits(date.Year, 4);
+        AppendDigits(out, date.Year, 4);
         break;
       case Part::kYear2:
-        out += Digits(date.Year % 100, 2);
+        AppendDigits(out, date.Year % 100, 2);
         break;
       case Part::kMonth2:
-        out += Digits(date.Month, 2);
+        AppendDigits(out, date.Month, 2);
         break;
       case Part::kMonth:
-        out += std::to_string(date.Month);
+        AppendDigits(out, date.Month, 1);
         break;
       case Part::kDay2:
-        out += Digits(date.Day, 2);
+        AppendDigits(out, date.Day, 2);
         break;
       case Part::kDay:
-        out += std::to_string(date.Day);
+        AppendDigits(out, date.Day, 1);
         break;
       case Part::kText:
         out += part.text;

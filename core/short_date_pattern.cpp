@@ -27,12 +27,18 @@ std::vector<DatePatternPart> Split(std::string_view pattern, const std::string& 
   } kTokens[] = {{"yyyy", Part::kYear4}, {"yy", Part::kYear2}, {"mm", Part::kMonth2},
                  {"m", Part::kMonth},    {"dd", Part::kDay2},  {"d", Part::kDay}};
   std::vector<Part> parts;
+  // Text that stands for itself joins the part before it when that is text too.
+  const auto text = [&](std::string_view more) {
+    if (parts.empty() || parts.back().kind != Part::kText) parts.push_back({Part::kText, ""});
+    parts.back().text += more;
+  };
   size_t pos = 0;
   while (pos < pattern.size()) {
     const char c = pattern[pos];
     bool matched = false;
+    const char letter = Lower(c);
     for (const auto& [token, kind] : kTokens) {
-      if (TokenAt(pattern, pos, token)) {
+      if (token[0] == letter && TokenAt(pattern, pos, token)) {
         parts.push_back({kind, ""});
         pos += token.size();
         matched = true;
@@ -41,15 +47,15 @@ std::vector<DatePatternPart> Split(std::string_view pattern, const std::string& 
     }
     if (matched) continue;
     if (!literal && c == '/') {
-      parts.push_back({Part::kText, separator});
+      text(separator);
       pos += 1;
     } else if (!literal && (c == '\'' || c == '"')) {
       const size_t close = pattern.find(c, pos + 1);
       const size_t end = close == std::string_view::npos ? pattern.size() : close;
-      parts.push_back({Part::kText, std::string(pattern.substr(pos + 1, end - pos - 1))});
+      text(pattern.substr(pos + 1, end - pos - 1));
       pos = close == std::string_view::npos ? end : end + 1;
     } else {
-      parts.push_back({Part::kText, std::string(1, c)});
+      text(pattern.substr(pos, 1));
       pos += 1;
     }
   }

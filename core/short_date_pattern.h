@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/date.h"
 #include "core/short_date.h"
 
 namespace zelvo {
@@ -24,5 +25,8 @@ std::vector<DatePatternPart> SplitLiteralDatePattern(std::string_view pattern);
 
 // A pattern that splits into these parts again, whatever the separator.
 std::string JoinDatePattern(const std::vector<DatePatternPart>& parts);
+
+// FormatShortDate for a pattern split already, for one split once and rendered often.
+std::string FormatDateParts(const std::vector<DatePatternPart>& parts, const TDate& date);
 
 }  // namespace zelvo

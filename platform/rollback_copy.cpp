@@ -29,10 +29,11 @@ std::string Hex(uint64_t value) {
   return std::string(buffer, end);
 }
 
+// Only as Hex writes it: a copy decodes only from the very bytes it encodes to.
 std::optional<uint64_t> Number(std::string_view text) {
   uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
+  if (error != std::errc() || end != text.data() + text.size() || Hex(value) != text) return {};
   return value;
 }
 
