@@ -8,6 +8,7 @@ and day reads as the window shows it, that a click selects the day clicked, and 
 new figures are announced."""
 import datetime
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -20,7 +21,9 @@ from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TITLE = "ゼルヴィのお電話時間ダイアリー"
-TIMEOUT_S = 20
+# How long each wait for an event may take: far more than it does, even on a loaded
+# 2-core machine.
+TIMEOUT_S = 60
 
 
 def fail(message):
@@ -40,18 +43,51 @@ def screen_reader_on():
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                   GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
                                          GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 5000, None)
+                  None, Gio.DBusCallFlags.NONE, TIMEOUT_S * 1000, None)
+
+
+def listen_to_everything():
+    """Every accessibility event wakes wait_for: the registry's when an application joins
+    the bus, and the application's own when its window, focus or texts change."""
+    pyatspi.Registry.registerEventListener(lambda _event: None, "object", "window", "focus")
 
 
 def wait_for(what, probe):
-    """Runs the accessibility event loop until probe() is true."""
-    deadline = GLib.get_monotonic_time() + TIMEOUT_S * 1000000
+    """Runs the accessibility event loop until probe() is true, looking again after each
+    event. A probe's calls to the application are answered only after it has handled
+    what it was doing, so an event sent while it worked is never followed by a stale
+    look."""
+    expired = []
+
+    def expire():
+        expired.append(True)
+        return GLib.SOURCE_REMOVE
+
+    timer = GLib.timeout_add_seconds(TIMEOUT_S, expire)
     context = GLib.MainContext.default()
-    while not probe():
-        if GLib.get_monotonic_time() > deadline:
-            fail("timed out waiting for " + what)
-        GLib.timeout_add(50, lambda: False)
-        context.iteration(True)
+    try:
+        while not probe():
+            if expired:
+                fail("timed out waiting for " + what)
+            context.iteration(True)
+    finally:
+        if not expired:
+            GLib.source_remove(timer)
+
+
+def wait_for_exit(process):
+    """The program's exit status, once its process has ended."""
+    ended = os.pidfd_open(process.pid)
+    try:
+        if not select.select([ended], [], [], TIMEOUT_S)[0]:
+            fail("the program did not end on Esc")
+    finally:
+        os.close(ended)
+    return process.wait()
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=TIMEOUT_S)
 
 
 def descendants(node):
@@ -92,6 +128,7 @@ def main():
             diary.write(f"[{today.month}/1/{today:%y}]\r\n{today.day:02d}=20\r\n".encode())
 
         screen_reader_on()
+        listen_to_everything()
         heard = set()  # (role, description, new name) of each name-changed event
         pyatspi.Registry.registerEventListener(
             lambda event: heard.add((event.source.getRole(), event.source.description,
@@ -113,6 +150,9 @@ def main():
 
         entry = one(pyatspi.ROLE_TEXT, name="今回の追加時間（分）")
         days = one(pyatspi.ROLE_TEXT, name="日後の予想総合時間（分）")
+        # Event: the window has the focus, on SpinEdit1, so that keys reach it.
+        wait_for("SpinEdit1 to have the focus",
+                 lambda: pyatspi.STATE_FOCUSED in fresh(entry).getState().getStates())
         check(entry.queryText().getText(0, -1) == "0", "SpinEdit1 reads 0")
         check(days.queryText().getText(0, -1) == "31", "SpinEdit2 reads 31")
         total = one(pyatspi.ROLE_LABEL, description="選択範囲内での総合時間（分）")
@@ -139,22 +179,25 @@ def main():
                   "a parked grid reports no selection")
 
         # A new entry and a new range are announced: the day's cell and the total.
-        subprocess.run(["xdotool", "type", "5"], check=True)
+        xdotool("type", "5")
         wait_for("today's 25 and the total 25 announced", lambda: {
             (pyatspi.ROLE_TABLE_CELL, "", "25"),
             (pyatspi.ROLE_LABEL, "選択範囲内での総合時間（分）", "25"),
         } <= heard)
         first = month.getAccessibleAt(2, 1).queryComponent()
         cx, cy = first.getPosition(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(cx + 4), str(cy + 4), "click", "1"],
-                       check=True)
+        xdotool("mousemove", str(cx + 4), str(cy + 4), "click", "1")
         wait_for("day 1 selected", lambda: fresh(tables[0]).queryTable().isSelected(2, 1))
         check(pyatspi.STATE_SELECTED in fresh(month.getAccessibleAt(2, 1)).getState().getStates(),
               "the clicked cell's state is selected")
 
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
-        check(process.wait(TIMEOUT_S) == 0, "the program did not end on Esc")
+        # Released only once the program has ended: Qt holds each key event until the
+        # accessibility registry has answered for it, and frees none still held at exit.
+        xdotool("keydown", "Escape")
+        status = wait_for_exit(process)
         process = None
+        xdotool("keyup", "Escape")
+        check(status == 0, f"the program ended with status {status}")
     finally:
         if process is not None:
             process.kill()

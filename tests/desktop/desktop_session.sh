@@ -21,12 +21,17 @@ cleanup() {
 runtime=$(mktemp -d /tmp/zelvo-desktop-XXXXXX)
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number: no race between sessions.
+# How long the session waits for each of its own events. Far more than an idle machine
+# needs, but what a loaded 2-core one may take to start a server.
+wait_s=60
+
+# Event: Xvfb writes its display number to -displayfd once it accepts clients. It picks
+# a free display itself, so sessions side by side never race for one.
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1600x1200x24 -nolisten tcp -noreset \
   >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
-read -r -t 30 -u "$display_fd" display || { cat "$runtime/xvfb.log" >&2; exit 1; }
+read -r -t "$wait_s" -u "$display_fd" display || { echo "Xvfb did not start" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
 exec {display_fd}<&-
 export DISPLAY=:$display
 export XDG_RUNTIME_DIR=$runtime
@@ -35,15 +40,18 @@ chmod 700 "$runtime"
 dpi=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 96 + 0.5 }')
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 
+# Event: openbox runs its --startup command once it manages the screen, just before its
+# event loop; the command writes to a FIFO that this script reads. Opened read-write, the
+# FIFO never blocks the open itself, so only the read waits, and only as long as wait_s.
+mkfifo "$runtime/wm-ready"
+exec {wm_ready_fd}<>"$runtime/wm-ready"
 # The window manager keeps its files in the session's folder, not in the user's home.
 HOME=$runtime XDG_CACHE_HOME=$runtime XDG_CONFIG_HOME=$runtime XDG_DATA_HOME=$runtime \
-  openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+  openbox --sm-disable --startup "sh -c 'echo ready >$runtime/wm-ready'" \
+  >"$runtime/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "no window manager" >&2; exit 1; }
+read -r -t "$wait_s" -u "$wm_ready_fd" _ || { echo "no window manager" >&2; cat "$runtime/openbox.log" >&2; exit 1; }
+exec {wm_ready_fd}<&-
 
 # Nothing of the caller's own desktop reaches the session: its Wayland display, scale
 # settings or accessibility bus.

@@ -14,8 +14,6 @@ namespace {
 
 using testing::ReadBytes;
 
-constexpr int kWaitMs = 10000;
-
 // The text of the first press of each key a widget gets, as the platform delivers it.
 class KeyTexts final : public QObject {
  public:
@@ -58,12 +56,14 @@ TEST_F(DesktopTest, RealKeysEditTheSpinFieldAsALineEditDoes) {
   };
   for (const auto& step : steps) {
     XKeys(step.keys);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == step.after; }, kWaitMs))
+    // Event: the field's text after the keys, as the X server delivers them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == step.after; }, kEventWaitMs))
         << step.keys << ": " << field.text().toStdString();
   }
   EXPECT_EQ(texts.Of(Qt::Key_Delete), "\x7f");  // as X11 sends Delete
   XKeys("a space");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return beeps == 2; }, kWaitMs)) << beeps;
+  // Event: the two refused keys have arrived, each with its beep.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return beeps == 2; }, kEventWaitMs)) << beeps;
   EXPECT_EQ(field.text(), "2222");
   EXPECT_EQ(beeps, 2);
 }
@@ -71,22 +71,28 @@ TEST_F(DesktopTest, RealKeysEditTheSpinFieldAsALineEditDoes) {
 TEST_F(DesktopTest, LeavingTheWindowAndClosingItKeepTheNumberAsTyped) {
   Open();
   XKeys("1 5 0");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form().SpinEdit1.text() == "150"; }, kWaitMs));
+  // Event: the keys have arrived.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form().SpinEdit1.text() == "150"; }, kEventWaitMs));
   QWidget other;
   other.setWindowTitle("other");
   other.resize(200, 100);
   other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-  Xdo({"windowactivate", "--sync", QString::number(other.winId())});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().isActiveWindow(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kEventWaitMs));
+  // Event: the window manager has moved the focus to the other window. xdotool's own
+  // --sync gives up unseen after a fixed time, so the test waits on Qt's side instead.
+  Xdo({"windowactivate", QString::number(other.winId())});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kEventWaitMs));
+  ASSERT_FALSE(form().isActiveWindow());
   EXPECT_EQ(form().SpinEdit1.text(), "150");
 
-  Xdo({"windowactivate", "--sync", QString::number(form().winId())});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  // Event: and back to the form.
+  Xdo({"windowactivate", QString::number(form().winId())});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form(), kEventWaitMs));
   EXPECT_EQ(Focused(), &form().SpinEdit1);
   EXPECT_EQ(form().gd1.Cell(18, 1), "170");
   XKeys("KP_Enter");  // saves as Return does
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().isVisible(); }, kWaitMs));
+  // Event: the key has closed the window.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().isVisible(); }, kEventWaitMs));
   form().Finish();
   EXPECT_EQ(ReadBytes(path_), SavedDiary("170"));
 }

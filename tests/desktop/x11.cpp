@@ -5,12 +5,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "ui/window_fixture.h"
+
 namespace zelvo::ui {
 
 QString Xdo(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start("xdotool", arguments);
-  const bool finished = xdotool.waitForFinished(30000);
+  // Event: xdotool has sent its requests and ended.
+  const bool finished = xdotool.waitForFinished(kEventWaitMs);
   EXPECT_TRUE(finished && xdotool.exitCode() == 0)
       << "xdotool " << arguments.join(' ').toStdString() << ": "
       << xdotool.readAllStandardError().toStdString();

@@ -14,6 +14,9 @@
 namespace zelvo::ui {
 
 inline constexpr TDate kToday{2026, 12, 18};
+// How long a test waits for an event from the window system or another process: far
+// longer than it takes, so that a loaded 2-core machine is never failed for being slow.
+inline constexpr int kEventWaitMs = 60000;
 // Today holds 20; September, three months back, is erased by a save.
 inline constexpr char kDiary[] =
     "[2026/09/01]\r\n01=5\r\n"
@@ -32,7 +35,8 @@ class WindowFixture : public ::testing::Test {
     form_ = std::make_unique<TForm1>(
         TForm1Services{clock_, {"", {"yyyy/mm/dd", "/"}, {}}, path_, opener_});
     form_->Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    // Event: the window manager gives the new window the focus.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   }
   TForm1& form() { return *form_; }
   static QWidget* Focused() { return QApplication::focusWidget(); }
