@@ -214,6 +214,24 @@ TEST(FileReplaceTest, ARollbackCopyPutsTheOldBytesBackOnlyOverItsOwnTornRewrite)
   }
 }
 
+// The diary's owner saved it in place from a folder neither may write, their copy in
+// their own state folder; another user who can read that folder finds it there.
+TEST(FileReplaceTest, ACopyInTheDiaryOwnersStateFolderIsFoundByAnotherUser) {
+  MemEnv env;
+  env.SetUser(2000, "/state/owner");
+  env.SetReadOnlyDirectory(kDir);
+  env.PutFile(kPath, kOld);
+  FaultEnv cut(env);
+  cut.ArmOn("truncate", FaultEnv::Fault::kPowerOff);
+  EXPECT_THROW(Save(cut), testing::PowerOff);
+  ASSERT_NE(env.ReadFile(kPath), kOld);
+  env.SetUser(1000, std::nullopt);
+  env.SetStateDirectoryOf(2000, "/state/owner");
+  Recover(env);
+  EXPECT_EQ(env.ReadFile(kPath), kOld);
+  EXPECT_EQ(env.FileNames(), NameList{kPath});
+}
+
 TEST(FileReplaceTest, ACopyThatIsDamagedOrOfAnotherFileIsKeptAsideAndTheDiaryLeftAlone) {
   const struct {
     const char* name;
