@@ -12,6 +12,7 @@
 #include "cli/iso_date.h"
 #include "cli/usage_error.h"
 #include "core/diary_names.h"
+#include "core/own_sections.h"
 #include "core/short_date_pattern.h"
 #include "core/span.h"
 #include "platform/ini_integer.h"
@@ -53,6 +54,7 @@ std::vector<MonthSection> MonthSections(const CliServices& services,
                                         const TDate& today) {
   std::vector<MonthSection> found;
   for (const std::string& name : names) {
+    if (IsOwnSection(name)) continue;  // the diary's own: no month's, and not skipped
     size_t rank = 0;
     std::optional<TDate> month;
     while (rank < formats.size() && !(month = MonthOfSection(formats[rank], name, today))) ++rank;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/diary_names.h"
+#include "core/history.h"
 #include "core/span.h"
 
 namespace zelvo {
@@ -26,6 +27,14 @@ DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TD
     save.Stored = file.ReadInteger(section, key, 0);
     save.Saved = ClampToFile(total(save.Stored));
     file.WriteInteger(section, key, save.Saved);
+    // Before the month three back leaves, its days and those of the complete months
+    // shown go into the history, in this same replacement of the file.
+    if (KeepsHistory(file)) {
+      for (int k = 4; k >= 2; --k) {  // oldest first, so that its keys run in date order
+        KeepMonthInHistory(file, SectionOf(choice.Format, span.Years[k], span.Months[k]),
+                           span.Years[k], span.Months[k]);
+      }
+    }
     file.EraseSection(SectionOf(choice.Format, span.Years[4], span.Months[4]));
   });
   return save;

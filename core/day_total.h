@@ -22,7 +22,9 @@ struct DaySave {
 };
 
 // Saves one day's total and erases the month that has left the span of today, as one
-// replacement of the diary file. The months are named in the format the diary's
+// replacement of the diary file, which also copies the days of that month and of the
+// two complete months shown into the history (history.h) unless the diary's settings
+// turn it off. The months are named in the format the diary's
 // sections choose at that moment (ChooseSectionFormat), so that the save lands in the
 // sections every reader of the diary looks at. total() is handed the day's value as the
 // file holds it then, so that minutes saved meanwhile by another window or program are

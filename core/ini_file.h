@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelvo {
@@ -24,16 +26,26 @@ class DiaryReadError : public std::runtime_error {
       : std::runtime_error(path + " を読み込めません") {}
 };
 
-// Integer access to one profile (INI) file. A missing file, section or key, or a value
-// that is no integer, reads as the default; a file that is there but cannot be read
-// raises DiaryReadError. Writing and erasing raise DiaryWriteError when the file cannot
-// be changed.
+// A section's keys and their values, in file order.
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+
+// Access to one profile (INI) file. A missing file, section or key, or a value that is
+// no integer, reads as the default; a file that is there but cannot be read raises
+// DiaryReadError. Writing and erasing raise DiaryWriteError when the file cannot be
+// changed.
 class IniFile {
  public:
   virtual ~IniFile() = default;
   virtual int32_t ReadInteger(const std::string& section, const std::string& key,
                               int32_t default_value) = 0;
   virtual void WriteInteger(const std::string& section, const std::string& key, int32_t value) = 0;
+  // A value's text, nullopt when there is none.
+  virtual std::optional<std::string> ReadString(const std::string& section,
+                                                const std::string& key) = 0;
+  virtual void WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) = 0;
+  // Every key of the section with its value; of two copies of a key the first.
+  virtual KeyValues ReadSectionValues(const std::string& section) = 0;
   virtual void EraseSection(const std::string& section) = 0;
   // The names of the file's sections, first copies only, in file order.
   virtual std::vector<std::string> SectionNames() = 0;

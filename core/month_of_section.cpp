@@ -1,20 +1,11 @@
 #include <vector>
 
 #include "core/diary_names.h"
+#include "core/profile_names.h"
 #include "core/short_date_pattern.h"
 
 namespace zelvo {
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 int AsIs(int number) { return number; }
 
@@ -64,7 +55,7 @@ class SectionReader {
 
   std::optional<TDate> MatchText(size_t part, size_t pos, std::string_view text,
                                  Reading reading) const {
-    if (!SameIgnoringCase(name_.substr(pos, text.size()), text)) return std::nullopt;
+    if (!SameName(name_.substr(pos, text.size()), text)) return std::nullopt;
     return Match(part + 1, pos + text.size(), reading);
   }
 
@@ -105,7 +96,7 @@ std::optional<TDate> MonthOfSectionIn(const std::vector<DatePatternPart>& parts,
                                       std::string_view section, const TDate& today) {
   const std::optional<TDate> month = SectionReader(parts, section, today.Year).Read();
   // Reading mirrors rendering part by part; rendering the result again proves it.
-  if (!month || !SameIgnoringCase(FormatDateParts(parts, *month), section)) return std::nullopt;
+  if (!month || !SameName(FormatDateParts(parts, *month), section)) return std::nullopt;
   return month;
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/diary_names.h"
+#include "core/own_sections.h"
+#include "core/profile_names.h"
 #include "core/short_date_pattern.h"
 #include "core/span.h"
 
@@ -13,12 +15,6 @@ namespace {
 
 using Part = DatePatternPart;
 using Formats = std::vector<ShortDateFormat>;
-
-// Section names match as the profile services match them: ASCII letters in any case.
-std::string Folded(std::string name) {
-  for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return name;
-}
 
 bool IsDatePart(const Part& part) { return part.kind != Part::kText; }
 
@@ -55,12 +51,23 @@ std::vector<TDate> SpanMonths(const TDate& today) {
 struct Candidate {
   Candidate(const ShortDateFormat& f, const std::vector<TDate>& span)
       : format(f), parts(SplitDatePattern(f)) {
-    for (const TDate& month : span) months.push_back(Folded(FormatDateParts(parts, month)));
+    for (const TDate& month : span) months.push_back(FoldedName(FormatDateParts(parts, month)));
   }
   // Whether each month a save touches has a section of its own; one that does not would
   // have a save erase the month it has just written.
   bool NamesMonthsApart() const {
     return std::set<std::string>(months.begin(), months.end()).size() == months.size();
+  }
+  // Whether it names a month like one of the diary's own sections.
+  bool NamesAnOwnSection() const {
+    return std::any_of(months.begin(), months.end(),
+                       [](const std::string& month) { return IsOwnSection(month); });
+  }
+  // Why the format cannot name the months, or nullptr when it can.
+  const char* Unusable() const {
+    if (!NamesMonthsApart()) return "gives two months the same section name";
+    if (NamesAnOwnSection()) return "names a month as the diary's own sections are named";
+    return nullptr;
   }
 
   ShortDateFormat format;
@@ -75,7 +82,7 @@ class Diary {
  public:
   Diary(const std::vector<std::string>& sections, const TDate& today)
       : sections_(sections), today_(today), span_(SpanMonths(today)) {
-    for (const std::string& section : sections) folded_.insert(Folded(section));
+    for (const std::string& section : sections) folded_.insert(FoldedName(section));
   }
 
   bool Names(const std::string& folded) const { return folded_.count(folded) != 0; }
@@ -170,7 +177,7 @@ Candidates OtherFormats(const SectionFormatRules& rules, const Formats& consider
   Formats others = considered;
   Formats known;
   for (const ShortDateFormat& format : rules.Known()) {
-    if (Candidate(format, span).NamesMonthsApart()) known.push_back(format);
+    if (!Candidate(format, span).Unusable()) known.push_back(format);
   }
   Append(others, known);
   for (const ShortDateFormat& format : known) Append(others, ShortDateVariants(format));
@@ -219,9 +226,8 @@ std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules,
   if (!own) {
     notes.push_back(setting +
                     " holds none of the date letters d, M and y; the locale's short date is used");
-  } else if (!Candidate(*own, span).NamesMonthsApart()) {
-    notes.push_back(setting +
-                    " gives two months the same section name; the locale's short date is used");
+  } else if (const char* why = Candidate(*own, span).Unusable()) {
+    notes.push_back(setting + " " + why + "; the locale's short date is used");
   } else {
     return own;
   }
@@ -231,9 +237,10 @@ std::optional<ShortDateFormat> OwnFormat(const SectionFormatRules& rules,
 // The locale's format, or m/d/yy with a note when it would not do.
 ShortDateFormat LocaleFormat(const SectionFormatRules& rules, const std::vector<TDate>& span,
                              std::vector<std::string>& notes) {
-  if (Candidate(rules.Locale, span).NamesMonthsApart()) return rules.Locale;
-  notes.push_back("the locale's short date pattern " + rules.Locale.Pattern +
-                  " gives two months the same section name; m/d/yy is used");
+  const char* why = Candidate(rules.Locale, span).Unusable();
+  if (!why) return rules.Locale;
+  notes.push_back("the locale's short date pattern " + rules.Locale.Pattern + " " + why +
+                  "; m/d/yy is used");
   return ShortDateFormat{};
 }
 
@@ -271,9 +278,13 @@ std::optional<ShortDateFormat> ShortDateFormatOfPattern(std::string_view pattern
 }
 
 SectionFormatChoice ChooseSectionFormat(const SectionFormatRules& rules,
-                                        const std::vector<std::string>& sections,
+                                        const std::vector<std::string>& all_sections,
                                         const TDate& today) {
   SectionFormatChoice choice;
+  std::vector<std::string> sections;  // the months'; the diary's own are none
+  for (const std::string& section : all_sections) {
+    if (!IsOwnSection(section)) sections.push_back(section);
+  }
   const Diary diary(sections, today);
   if (const std::optional<ShortDateFormat> own = OwnFormat(rules, diary.span(), choice.Notes)) {
     choice.Format = *own;

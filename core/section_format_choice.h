@@ -47,8 +47,10 @@ struct SectionFormatChoice {
 //   variants, the one naming the most (then the most anywhere);
 // - else the format naming the most months anywhere, the locale's own in a tie.
 // Another section naming a shown month in another format is not read, and a note says
-// so. A pattern under which two of the four months a save touches would share one
-// section is refused with a note: the locale's own is used, or m/d/yy for the locale's.
+// so. The diary's own sections (own_sections.h) count for nothing. A pattern under which
+// two of the four months a save touches would share one section, or a month would be
+// named as the diary's own sections are, is refused with a note: the locale's own is
+// used, or m/d/yy for the locale's.
 SectionFormatChoice ChooseSectionFormat(const SectionFormatRules& rules,
                                         const std::vector<std::string>& sections,
                                         const TDate& today);

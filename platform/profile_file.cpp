@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 
 #include "platform/utf16.h"
@@ -150,6 +151,22 @@ std::optional<std::string> FindValue(std::string_view text, const Line& header,
   return value;
 }
 
+// The key lines below the header, up to the next one; of two copies of a key the first.
+KeyValues ValuesBelow(std::string_view text, const Line& header) {
+  KeyValues values;
+  std::set<std::string> seen;  // folded
+  ForEachLine(text, header.next, [&](const Line& line) {
+    const Parsed p = ParseLine(text, line);
+    if (p.kind == Kind::kHeader) return false;
+    if (p.kind != Kind::kKey) return true;
+    std::string folded(p.name);
+    for (char& c : folded) c = Fold(c);
+    if (seen.insert(std::move(folded)).second) values.emplace_back(p.name, p.value);
+    return true;
+  });
+  return values;
+}
+
 std::string AppendSection(std::string_view text, std::string_view section, std::string_view key,
                           std::string_view value) {
   std::string out(text);
@@ -232,6 +249,14 @@ std::optional<std::string> Index::Read(std::string_view section, std::string_vie
   return FindValue(text_, LineAt(text_, it->name_begin), key);
 }
 
+KeyValues Index::Values(std::string_view section) const {
+  const auto it = std::lower_bound(
+      headers_.begin(), headers_.end(), section,
+      [&](const Header& h, std::string_view name) { return CompareNames(NameOf(h), name) < 0; });
+  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return {};
+  return ValuesBelow(text_, LineAt(text_, it->name_begin));
+}
+
 std::vector<std::string> Index::SectionNames() const {
   std::vector<Header> in_file_order = headers_;
   std::sort(in_file_order.begin(), in_file_order.end(),
@@ -250,6 +275,16 @@ std::optional<std::string> ReadString(std::string_view text, std::string_view se
   CheckEncoding(text);
   if (const auto order = utf16::MarkOf(text)) return read(utf16::ToWtf8(text, *order));
   return read(text);
+}
+
+KeyValues SectionValues(std::string_view text, std::string_view section) {
+  const auto values = [&](std::string_view utf8) {
+    const std::optional<Line> header = FindHeader(utf8, section);
+    return header ? ValuesBelow(utf8, *header) : KeyValues{};
+  };
+  CheckEncoding(text);
+  if (const auto order = utf16::MarkOf(text)) return values(utf16::ToWtf8(text, *order));
+  return values(text);
 }
 
 namespace {

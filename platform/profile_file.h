@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Text in the Windows profile-file (INI) layout, read and written as the Windows
@@ -36,6 +37,11 @@ std::string WriteString(std::string_view text, std::string_view section, std::st
 // text without every copy of section: each header and the lines up to the next one.
 std::string EraseSection(std::string_view text, std::string_view section);
 
+// The keys of the first copy of section and their values, in file order; of two copies of
+// a key the first.
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+KeyValues SectionValues(std::string_view text, std::string_view section);
+
 // One parse of a file, for many look-ups. It keeps the text and the place of each
 // section's first header, so it costs little more memory than the file itself.
 class Index {
@@ -43,6 +49,7 @@ class Index {
   // Throws std::length_error for text beyond 4 GiB.
   explicit Index(std::string text);
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+  KeyValues Values(std::string_view section) const;  // as SectionValues
   // The names of the sections, first copies only, in file order.
   std::vector<std::string> SectionNames() const;
 

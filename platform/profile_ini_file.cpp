@@ -13,6 +13,13 @@ std::optional<std::string> Truncated(std::optional<std::string> value) {
   return value;
 }
 
+KeyValues Truncated(KeyValues values) {
+  for (auto& [key, value] : values) {
+    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
+  }
+  return values;
+}
+
 int32_t IntegerOf(const std::optional<std::string>& text, int32_t default_value) {
   return text ? ParseIniInteger(*text).value_or(default_value) : default_value;
 }
@@ -27,7 +34,18 @@ class TextIniFile final : public IniFile {
     return IntegerOf(Truncated(profile::ReadString(text_, section, key)), default_value);
   }
   void WriteInteger(const std::string& section, const std::string& key, int32_t value) override {
-    Change(profile::WriteString(text_, section, key, std::to_string(value)));
+    WriteString(section, key, std::to_string(value));
+  }
+  std::optional<std::string> ReadString(const std::string& section,
+                                        const std::string& key) override {
+    return Truncated(profile::ReadString(text_, section, key));
+  }
+  void WriteString(const std::string& section, const std::string& key,
+                   const std::string& value) override {
+    Change(profile::WriteString(text_, section, key, value));
+  }
+  KeyValues ReadSectionValues(const std::string& section) override {
+    return Truncated(profile::SectionValues(text_, section));
   }
   void EraseSection(const std::string& section) override {
     Change(profile::EraseSection(text_, section));
@@ -68,6 +86,10 @@ std::optional<std::string> ProfileIniFile::ReadString(const std::string& section
 
 std::vector<std::string> ProfileIniFile::SectionNames() { return Current().SectionNames(); }
 
+KeyValues ProfileIniFile::ReadSectionValues(const std::string& section) {
+  return Truncated(Current().Values(section));
+}
+
 int32_t ProfileIniFile::ReadInteger(const std::string& section, const std::string& key,
                                     int32_t default_value) {
   return IntegerOf(ReadString(section, key), default_value);
@@ -91,6 +113,11 @@ void ProfileIniFile::Update(const std::function<void(IniFile&)>& edits) {
 void ProfileIniFile::WriteInteger(const std::string& section, const std::string& key,
                                   int32_t value) {
   Update([&](IniFile& file) { file.WriteInteger(section, key, value); });
+}
+
+void ProfileIniFile::WriteString(const std::string& section, const std::string& key,
+                                 const std::string& value) {
+  Update([&](IniFile& file) { file.WriteString(section, key, value); });
 }
 
 void ProfileIniFile::EraseSection(const std::string& section) {

@@ -32,9 +32,12 @@ class ProfileIniFile final : public IniFile {
   void Update(const std::function<void(IniFile&)>& edits) override;
 
   std::vector<std::string> SectionNames() override;
-
   // A value's text, at most 1023 characters of it, as the profile services read it.
-  std::optional<std::string> ReadString(const std::string& section, const std::string& key);
+  std::optional<std::string> ReadString(const std::string& section,
+                                        const std::string& key) override;
+  void WriteString(const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  KeyValues ReadSectionValues(const std::string& section) override;
 
  private:
   const profile::Index& Current();

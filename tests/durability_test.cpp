@@ -89,7 +89,8 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 constexpr char kOld[] = "[2026/09/01]\r\n01=5\r\n[2026/12/01]\r\n18=20\r\n";
-constexpr char kNew[] = "[2026/12/01]\r\n18=35\r\n";
+// With September, which the save erases, kept in the history.
+constexpr char kNew[] = "[2026/12/01]\r\n18=35\r\n[Zelvo history 2026]\r\n2026-09-01=5\r\n";
 constexpr TDate kToday{2026, 12, 18};
 
 struct Route {

@@ -22,7 +22,8 @@ constexpr char kDir[] = "/home/user/zelvo";
 constexpr char kPath[] = "/home/user/zelvo/Zelvo.ini";
 constexpr char kLink[] = "/home/user/zelvo/Second.ini";
 const std::string kOld = "[2026/09/01]\r\n01=5\r\n[2026/12/01]\r\n18=20\r\n";
-const std::string kNew = "[2026/12/01]\r\n18=35\r\n";
+// With September, which the save erases, kept in the history.
+const std::string kNew = "[2026/12/01]\r\n18=35\r\n[Zelvo history 2026]\r\n2026-09-01=5\r\n";
 
 constexpr TDate kToday{2026, 12, 18};
 const SectionFormatRules kJapanese{"", {"yyyy/MM/dd", "/"}, {}};
@@ -167,16 +168,19 @@ TEST(FileReplaceTest, AFolderThatWillNotSyncAfterTheChangeIsOnlyWarnedOf) {
 }
 
 const std::string kCopy = std::string(kPath) + ".rollback";
+// What a rewrite shorter than kOld writes.
+const std::string kShorter = "[2026/12/01]\r\n18=35\r\n";
 
-// A rollback copy of the rewrite from kOld to kNew, as an in-place save through kPath
+// A rollback copy of the rewrite from kOld to next, as an in-place save through kPath
 // leaves it when it is cut short.
-std::string CopyOf(MemEnv& env) {
+std::string CopyOf(MemEnv& env, const std::string& next = kShorter) {
   const FileInfo info = *env.Stat(kPath);
-  return EncodeRollback({kPath, info.device, info.inode, kOld, kNew});
+  return EncodeRollback({kPath, info.device, info.inode, kOld, next});
 }
 
 TEST(FileReplaceTest, ARollbackCopyPutsTheOldBytesBackOnlyOverItsOwnTornRewrite) {
-  // kOld is the longer: a rewrite cut before its truncation leaves kOld's tail.
+  // A rewrite into fewer bytes, cut before its truncation, leaves kOld's tail.
+  const std::string kNew = kShorter;
   const std::string cut = kNew + kOld.substr(kNew.size());
   const std::string newer = "[2026/12/01]\r\n18=77\r\n";  // saved by one who missed the copy
   const struct {
@@ -222,7 +226,7 @@ TEST(FileReplaceTest, ACopyInTheDiaryOwnersStateFolderIsFoundByAnotherUser) {
   env.SetReadOnlyDirectory(kDir);
   env.PutFile(kPath, kOld);
   FaultEnv cut(env);
-  cut.ArmOn("truncate", FaultEnv::Fault::kPowerOff);
+  cut.ArmOn("write", FaultEnv::Fault::kPowerOffMidWrite, 2);  // the diary's, after the copy's
   EXPECT_THROW(Save(cut), testing::PowerOff);
   ASSERT_NE(env.ReadFile(kPath), kOld);
   env.SetUser(1000, std::nullopt);
@@ -257,11 +261,11 @@ TEST(FileReplaceTest, ACopyThatIsDamagedOrOfAnotherFileIsKeptAsideAndTheDiaryLef
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemEnv env;
-    env.PutFile(kPath, kNew + "tail");
+    env.PutFile(kPath, kShorter + "tail");
     env.PutFile(kCopy, c.damage(CopyOf(env)));
     env.PutFile(std::string(kPath) + c.aside, "the user's, from before");
     Recover(env);
-    EXPECT_EQ(env.ReadFile(kPath), kNew + "tail");
+    EXPECT_EQ(env.ReadFile(kPath), kShorter + "tail");
     const std::string aside = std::string(kPath) + c.aside + "-2";  // the first is taken
     EXPECT_TRUE(env.Stat(aside));
     EXPECT_FALSE(env.Stat(kCopy));

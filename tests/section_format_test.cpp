@@ -76,11 +76,13 @@ TEST(SectionFormatTest, ADiaryFromWindowsShowsItsDaysAndIsSavedIntoItsOwnMonths)
     EXPECT_EQ(run.form.gd3.Cell(10, 1), "100");
     run.form.SpinEdit1.Type("15");
     run.form.Logic.Button1Click();
-    // December gains the minutes, September leaves, and no other section appears.
+    // December gains the minutes, September leaves for the history, and no other month's
+    // section appears.
     const std::string after = *env.ReadFile(kPath);
     std::string expected = before.substr(0, before.find("[", before.find("\n")));
     expected += before.substr(before.find("[", before.find("[") + 1));
     expected.replace(expected.find("18=20"), 5, "18=35");
+    expected += "[Zelvo history 2026]\r\n2026-09-01=3\r\n2026-10-10=100\r\n2026-11-30=7\r\n";
     EXPECT_EQ(after, expected);
     EXPECT_EQ(profile::ReadString(after, c.december, "18"), "35");
     EXPECT_EQ(run.notes, Notes{});

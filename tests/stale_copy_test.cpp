@@ -42,10 +42,12 @@ void Add(Env& env, const std::string& path, int minutes) {
                [minutes](int32_t stored) { return stored + minutes; });
 }
 
-// A save that dies at its first call of the kind named, leaving what it left.
-void AddCutAt(const std::string& call, const std::string& path, int minutes) {
+// A save that dies at the nth call of the kind named, leaving what it left; a write is
+// cut in its middle.
+void AddCutAt(const std::string& call, int nth, const std::string& path, int minutes) {
   FaultEnv env(PosixEnv());
-  env.ArmOn(call, FaultEnv::Fault::kPowerOff);
+  env.ArmOn(call, call == "write" ? FaultEnv::Fault::kPowerOffMidWrite : FaultEnv::Fault::kPowerOff,
+            nth);
   try {
     Add(env, path, minutes);
   } catch (const testing::PowerOff&) {
@@ -83,7 +85,7 @@ TEST(StaleCopyTest, TwoUsersOnOneDiaryInAFolderNeitherCanWrite) {
       return body();
     });
   };
-  ASSERT_EQ(as(kA, state_a, [&] { return AddCutAt("remove", path, 5), 0; }), 0);
+  ASSERT_EQ(as(kA, state_a, [&] { return AddCutAt("remove", 1, path, 5), 0; }), 0);
   ASSERT_EQ(Today(path), 45);
   ASSERT_EQ(
       as(kB, state_b, [&] { return Add(PosixEnv(), path, 10), Add(PosixEnv(), path, 10), 0; }), 0);
@@ -128,7 +130,7 @@ TEST(StaleCopyTest, TwoNamesInTwoFolders) {
       } else {
         ::unsetenv("XDG_STATE_HOME"), ::unsetenv("HOME");
       }
-      AddCutAt("truncate", first, 15);
+      AddCutAt("write", 2, first, 15);  // the diary's rewrite, after its copy's
       Add(PosixEnv(), second, 10);
       return Shown(first);
     };

@@ -86,10 +86,14 @@ TEST(AddTest, AddsToTheDayAsStored) {
       {{"add", "--", "-5"}, Replaced(kSaved, "18=20", "18=15")},
       {{"add", "0"}, kSaved},
       {{"add", "15", "--day", "2026-12-18"}, Replaced(kSaved, "18=20", "18=35")},
-      {{"add", "--day", "2026-11-30", "15"}, Replaced(kSaved, "30=7", "30=22")},
+      // A complete month's day is kept in the history as it is saved.
+      {{"add", "--day", "2026-11-30", "15"},
+       Replaced(Replaced(kSaved, "30=7", "30=22"), "2026-11-30=7", "2026-11-30=22")},
       {{"add", "-2", "--day=2026-12-01"}, Replaced(kSaved, "01=1", "01=-1")},
       // A day without a key gets one after the section's last; the oldest shown month.
-      {{"add", "3", "--day", "2026-10-01"}, Replaced(kSaved, "10=100\r\n", "10=100\r\n01=3\r\n")},
+      {{"add", "3", "--day", "2026-10-01"},
+       Replaced(Replaced(kSaved, "10=100\r\n", "10=100\r\n01=3\r\n"), "2026-10-10",
+                "2026-10-01=3\r\n2026-10-10")},
       // More than a day can hold, in either direction, is saved as the nearest it can.
       {{"add", "2147483647"}, Replaced(kSaved, "18=20", "18=2147483647")},
       {{"add", "99999999999999999999999"}, Replaced(kSaved, "18=20", "18=2147483647")},

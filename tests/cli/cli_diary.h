@@ -14,11 +14,13 @@ inline constexpr char kDiary[] =
     "[2026/10/01]\r\n10=100\r\n"
     "[2026/11/01]\r\n30=7\r\n"
     "[2026/12/01]\r\n01=1\r\n18=20\r\n";
-// kDiary after a save, without September.
+// kDiary after a save: September erased, and kept with October and November in the
+// history.
 inline constexpr char kSaved[] =
     "[2026/10/01]\r\n10=100\r\n"
     "[2026/11/01]\r\n30=7\r\n"
-    "[2026/12/01]\r\n01=1\r\n18=20\r\n";
+    "[2026/12/01]\r\n01=1\r\n18=20\r\n"
+    "[Zelvo history 2026]\r\n2026-09-05=9\r\n2026-10-10=100\r\n2026-11-30=7\r\n";
 
 // text with its first from replaced by to; from must be there.
 inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {

@@ -9,7 +9,10 @@ class FaultEnv::File final : public WritableFile {
  public:
   File(FaultEnv& env, std::unique_ptr<WritableFile> base) : env_(env), base_(std::move(base)) {}
   void Write(std::string_view bytes) override {
-    env_.Call("write");
+    if (env_.Call("write")) {
+      base_->Write(bytes.substr(0, bytes.size() / 2));
+      throw PowerOff{};
+    }
     base_->Write(bytes);
   }
   void Truncate() override {
@@ -31,21 +34,26 @@ class FaultEnv::File final : public WritableFile {
   std::unique_ptr<WritableFile> base_;
 };
 
-void FaultEnv::Call(const char* what) {
+bool FaultEnv::Call(const char* what) {
   Alive();
   const int call = calls_++;
-  if (!fault_on_.empty() && fault_on_ == what) {
+  if (!fault_on_.empty() && fault_on_ == what && --fault_on_count_ == 0) {
     fault_at_ = call;
     fault_on_.clear();
   }
-  if (call < fault_at_ || call >= fault_at_ + times_) return;
-  if (fault_ == Fault::kPowerOff) {
+  if (call < fault_at_ || call >= fault_at_ + times_) return false;
+  if (fault_ == Fault::kPowerOffMidWrite && std::string_view(what) == "write") {
+    off_ = true;
+    return true;
+  }
+  if (fault_ == Fault::kPowerOff || fault_ == Fault::kPowerOffMidWrite) {
     off_ = true;
     throw PowerOff{};
   }
   if (fault_ == Fault::kFail) {
     throw std::system_error(EIO, std::generic_category(), std::string("injected: ") + what);
   }
+  return false;
 }
 
 std::unique_ptr<WritableFile> FaultEnv::CreateFile(const std::string& path, uint32_t mode) {

@@ -18,7 +18,12 @@ struct PowerOff {};
 // off: from then on every call throws PowerOff and changes nothing.
 class FaultEnv final : public Env {
  public:
-  enum class Fault { kNone, kFail, kPowerOff };
+  enum class Fault {
+    kNone,
+    kFail,
+    kPowerOff,
+    kPowerOffMidWrite,  // at a write: the first half of its bytes are written, then off
+  };
 
   explicit FaultEnv(Env& base) : base_(base) {}
   // The fault strikes at call number at_call (from 0) and, for kFail, the times - 1
@@ -28,9 +33,10 @@ class FaultEnv final : public Env {
     fault_ = fault;
     times_ = times;
   }
-  // The fault strikes at the first call of this kind, by the names Call() is given.
-  void ArmOn(const std::string& what, Fault fault) {
+  // The fault strikes at the nth call of this kind, by the names Call() is given.
+  void ArmOn(const std::string& what, Fault fault, int nth = 1) {
     fault_on_ = what;
+    fault_on_count_ = nth;
     fault_ = fault;
   }
   int calls() const { return calls_; }
@@ -87,8 +93,9 @@ class FaultEnv final : public Env {
   }
   void Warn(const std::string& message) override { base_.Warn(message); }
 
-  // Counts one call; fails or cuts the power when it is the armed one.
-  void Call(const char* what);
+  // Counts one call; fails or cuts the power when it is the armed one. True when the
+  // call is the armed write that is to be cut in its middle.
+  bool Call(const char* what);
 
  private:
   class File;
@@ -100,6 +107,7 @@ class FaultEnv final : public Env {
   int calls_ = 0;
   int fault_at_ = -1;
   std::string fault_on_;
+  int fault_on_count_ = 0;
   int times_ = 1;
   int lock_waits_ = 0;
   Fault fault_ = Fault::kNone;

@@ -22,9 +22,10 @@ inline constexpr char kDiary[] =
     "[2026/09/01]\r\n01=5\r\n"
     "[2026/10/01]\r\n10=100\r\n"
     "[2026/12/01]\r\n01=1\r\n18=20\r\n";
-// kDiary after a save of today's total.
+// kDiary after a save of today's total, with September and October in the history.
 inline std::string SavedDiary(const std::string& today) {
-  return "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=" + today + "\r\n";
+  return "[2026/10/01]\r\n10=100\r\n[2026/12/01]\r\n01=1\r\n18=" + today +
+         "\r\n[Zelvo history 2026]\r\n2026-09-01=5\r\n2026-10-10=100\r\n";
 }
 
 // The main window on a diary of its own, today being kToday.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelvo {
+
+// Section and key names match as the profile services match them: ASCII letters in
+// either case, every other byte as it is.
+bool SameName(std::string_view a, std::string_view b);
+// The name with its ASCII letters in lower case, for sets and maps of names.
+std::string FoldedName(std::string_view name);
+
+}  // namespace zelvo
