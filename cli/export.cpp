@@ -12,10 +12,10 @@
 #include "cli/iso_date.h"
 #include "cli/usage_error.h"
 #include "core/diary_names.h"
+#include "core/ini_integer.h"
 #include "core/own_sections.h"
 #include "core/short_date_pattern.h"
 #include "core/span.h"
-#include "platform/ini_integer.h"
 #include "platform/profile_ini_file.h"
 
 namespace zelvo::cli {

@@ -1,7 +1,7 @@
 #include "platform/profile_ini_file.h"
 
+#include "core/ini_integer.h"
 #include "platform/file_replace.h"
-#include "platform/ini_integer.h"
 
 namespace zelvo {
 namespace {

@@ -443,14 +443,23 @@ TEST(DiaryCrashTest, AKilledSaveLeavesTheOldOrTheNewFile) {
     std::mt19937 random(20261218);
     int interrupted = 0;  // kills that landed inside a save, leaving something behind
     for (int i = 0; i < kKills; ++i) {
+      int saving[2];
+      ASSERT_EQ(::pipe(saving), 0);
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
         for (int n = 0;; ++n) {
           const auto lock = LockAndRecover(PosixEnv(), path);
+          if (n == 0 && ::write(saving[1], "s", 1) != 1) ::_exit(3);
           ReplaceContents(PosixEnv(), path, n % 2 ? a : b);
         }
       }
+      // Event: the child has begun saving, however long a loaded machine took to start
+      // it; then a random moment in its run of saves.
+      char byte = 0;
+      ASSERT_EQ(::read(saving[0], &byte, 1), 1);
+      ::close(saving[0]);
+      ::close(saving[1]);
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
       ::kill(child, SIGKILL);
       ::waitpid(child, nullptr, 0);

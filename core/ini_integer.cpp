@@ -1,4 +1,4 @@
-#include "platform/ini_integer.h"
+#include "core/ini_integer.h"
 
 #include <charconv>
 #include <string>

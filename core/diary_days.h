@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/date.h"
+#include "core/ini_file.h"
+#include "core/section_format_choice.h"
+
+namespace zelvo {
+
+struct DiaryDay {
+  TDate date;
+  int32_t minutes = 0;
+};
+
+// A section that holds no month's days for a reader of all months.
+struct SkippedSection {
+  enum Why {
+    kNoMonth,    // in none of the formats the months are read in
+    kSameMonth,  // a second section of a month, in another of them
+  };
+  std::string name;
+  Why why = kNoMonth;
+  std::string same_as;  // kSameMonth: the month's section that is read
+};
+
+struct DiaryDays {
+  std::vector<DiaryDay> days;  // each day once, in date order
+  std::vector<SkippedSection> skipped;
+};
+
+// Every day the diary holds as a whole number: those of every month's section in the
+// formats a choice reads (Readable, in that order of precedence) and those of the
+// history. A day in a month's section and in the history counts once, as the section
+// holds it, which is what the window shows. The diary's other own sections are passed
+// over without a word.
+DiaryDays ReadDiaryDays(IniFile& diary, const SectionFormatChoice& formats, const TDate& today);
+
+// What the days of one month come to.
+struct MonthSummary {
+  int Year = 0;
+  int Month = 0;
+  int64_t Total = 0;
+  int DaysWithCalls = 0;  // days of more than 0 minutes
+  DiaryDay Busiest;       // the first day of the most minutes, if any has calls
+};
+
+// A summary for each month that has a day in days (in date order), oldest first.
+std::vector<MonthSummary> SummariesOf(const std::vector<DiaryDay>& days);
+
+}  // namespace zelvo
