@@ -11,6 +11,8 @@
 #include <string>
 
 #include "core/day_total.h"
+#include "core/history.h"
+#include "core/span.h"
 #include "core/windowless_form1.h"
 #include "platform/profile_file.h"
 #include "platform/profile_ini_file.h"
@@ -21,6 +23,21 @@ namespace {
 constexpr TDate kToday{2026, 12, 18};
 // A diary in its own locale's pattern: the choice of format looks no further.
 const SectionFormatRules kRules{"", {"yyyy/mm/dd", "/"}, {}};
+
+// The history of the years before the shown months, every day filled.
+std::string History(int years) {
+  std::string text;
+  for (int year = kToday.Year - years; year < kToday.Year; ++year) {
+    text += "[" + HistorySectionOf(year) + "]\r\n";
+    for (int month = 1; month <= 12; ++month) {
+      const int length = MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
+      for (int d = 1; d <= length; ++d) {
+        text += HistoryKeyOf({year, month, d}) + "=" + std::to_string(d * 3) + "\r\n";
+      }
+    }
+  }
+  return text;
+}
 
 // A diary of `sections` months ending with this one, every day filled.
 std::string Diary(int sections) {
@@ -40,11 +57,11 @@ std::string Diary(int sections) {
 // A diary file on disk for the benchmark's lifetime.
 class DiaryFile {
  public:
-  explicit DiaryFile(int sections) {
+  explicit DiaryFile(int sections, int history_years = 0) {
     char dir[] = "/tmp/zelvo-bench-XXXXXX";
     dir_ = ::mkdtemp(dir);
     path_ = dir_ + "/Zelvo.ini";
-    std::ofstream(path_, std::ios::binary) << Diary(sections);
+    std::ofstream(path_, std::ios::binary) << Diary(sections) << History(history_years);
   }
   ~DiaryFile() { std::filesystem::remove_all(dir_); }
   const std::string& path() const { return path_; }
@@ -83,9 +100,10 @@ void BM_SingleParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleParse)->Arg(4)->Arg(120)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The whole of start-up without a window: FormCreate, ending with its first Recalculate.
+// The whole of start-up without a window: FormCreate, ending with its first Recalculate,
+// on a diary of the shown months and range(0) years of history.
 void BM_FullStartup(benchmark::State& state) {
-  const DiaryFile file(4);
+  const DiaryFile file(4, static_cast<int>(state.range(0)));
   const FixedClock clock(kToday);
   ProfileIniFileOpener opener(PosixEnv());
   for (auto _ : state) {
@@ -94,7 +112,7 @@ void BM_FullStartup(benchmark::State& state) {
     benchmark::DoNotOptimize(form.Label3.Caption());
   }
 }
-BENCHMARK(BM_FullStartup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullStartup)->ArgName("history_years")->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 void BM_Recalculate(benchmark::State& state) {
   const DiaryFile file(4);
@@ -109,21 +127,29 @@ void BM_Recalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculate);
 
-// OK's save, durable on disk: today's key and the erase in one replacement, by renaming
-// a new file over the old one or (range(1) = 1) by rewriting it in place.
+// OK's save, durable on disk: today's key, the history and the erase in one replacement,
+// by renaming a new file over the old one or (range(1) = 1) by rewriting it in place;
+// range(2) years of history.
 void BM_Save(benchmark::State& state) {
-  DiaryFile file(static_cast<int>(state.range(0)));
+  DiaryFile file(static_cast<int>(state.range(0)), static_cast<int>(state.range(2)));
   if (state.range(1) == 1) file.Link();
   ProfileIniFile diary(PosixEnv(), file.path());
   int minutes = 0;
+  // The first save copies the shown months into the history; OK after OK, day after
+  // day, finds them there.
+  SaveDayTotal(diary, kRules, kToday, kToday, [&](int32_t) { return ++minutes; });
   for (auto _ : state) {
     SaveDayTotal(diary, kRules, kToday, kToday, [&](int32_t) { return ++minutes; });
   }
   state.SetLabel(state.range(1) == 1 ? "in place" : "rename");
 }
 BENCHMARK(BM_Save)
-    ->ArgsProduct({{4, 10000}, {0, 1}})
-    ->ArgNames({"sections", "in_place"})
+    ->Args({4, 0, 0})
+    ->Args({4, 1, 0})
+    ->Args({4, 0, 30})
+    ->Args({4, 1, 30})
+    ->Args({10000, 0, 0})
+    ->ArgNames({"sections", "in_place", "history_years"})
     ->Unit(benchmark::kMicrosecond);
 
 // Peak memory of start-up's read of a 50 MB diary, as a multiple of the file's size,

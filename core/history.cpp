@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "core/diary_names.h"
+#include "core/ini_integer.h"
 #include "core/own_sections.h"
 #include "core/profile_names.h"
 #include "core/span.h"
@@ -24,14 +26,15 @@ int Number(std::string_view digits) {
   return value;
 }
 
-// The day's value as the window reads it, or nullopt for a day the section does not
-// hold as an integer. Read twice with two defaults: no other read tells a stored 0
-// from none.
-std::optional<int32_t> StoredInteger(IniFile& diary, const std::string& section,
-                                     const std::string& key) {
-  const int32_t value = diary.ReadInteger(section, key, 0);
-  if (value == 0 && diary.ReadInteger(section, key, 1) != 0) return std::nullopt;
-  return value;
+// The integers of a section's keys, by key; a value that is no integer is none.
+std::map<std::string, int32_t> IntegersOf(IniFile& diary, const std::string& section) {
+  std::map<std::string, int32_t> integers;
+  for (const auto& [key, value] : diary.ReadSectionValues(section)) {
+    if (const std::optional<int32_t> number = ParseIniInteger(value)) {
+      integers.emplace(FoldedName(key), *number);
+    }
+  }
+  return integers;
 }
 
 }  // namespace
@@ -77,15 +80,18 @@ void SetKeepsHistory(IniFile& diary, bool keep) {
 }
 
 void KeepMonthInHistory(IniFile& diary, const std::string& section, int year, int month) {
+  // Each section is read once: the diary is scanned for every read of a key.
+  const std::map<std::string, int32_t> days = IntegersOf(diary, section);
   const std::string history = HistorySectionOf(year);
+  const std::map<std::string, int32_t> kept = IntegersOf(diary, history);
   const int length = MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
   for (int d = 1; d <= length; ++d) {
-    const std::optional<int32_t> minutes = StoredInteger(diary, section, KeyOf(d));
-    if (!minutes) continue;
+    const auto minutes = days.find(KeyOf(d));
+    if (minutes == days.end()) continue;
     const std::string key = HistoryKeyOf({year, month, d});
-    const std::optional<int32_t> kept = StoredInteger(diary, history, key);
-    if (kept == minutes || (*minutes == 0 && !kept)) continue;
-    diary.WriteInteger(history, key, *minutes);
+    const auto there = kept.find(key);
+    if (there == kept.end() ? minutes->second == 0 : there->second == minutes->second) continue;
+    diary.WriteInteger(history, key, minutes->second);
   }
 }
 
