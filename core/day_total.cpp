@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
+#include "core/diary_days.h"
 #include "core/diary_names.h"
 #include "core/history.h"
 #include "core/span.h"
@@ -36,6 +38,22 @@ DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TD
       }
     }
     file.EraseSection(SectionOf(choice.Format, span.Years[4], span.Months[4]));
+    if (const std::optional<Plan> plan = ReadPlan(file)) {
+      // A cycle lies within this month and the one before.
+      std::map<TDate, int32_t> days;
+      for (int k = 1; k <= 2; ++k) {
+        const std::string month = SectionOf(choice.Format, span.Years[k], span.Months[k]);
+        for (const auto& [d, minutes] :
+             MinutesOfMonth(file, month, span.Years[k], span.Months[k])) {
+          days[TDate{span.Years[k], span.Months[k], d}] = minutes;
+        }
+      }
+      save.Cycle = FiguresOf(*plan, today, [&](const TDate& date) -> int64_t {
+        const auto it = days.find(date);
+        return it == days.end() ? 0 : it->second;
+      });
+      save.Warning = WarnOnce(file, *save.Cycle);
+    }
   });
   return save;
 }

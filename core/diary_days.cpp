@@ -65,12 +65,8 @@ DiaryDays ReadDiaryDays(IniFile& diary, const SectionFormatChoice& formats, cons
   std::map<TDate, int32_t> days;
   for (const MonthSection& section : MonthSections(names, formats.Readable, today, read.skipped)) {
     const TDate& month = section.month;
-    const int length =
-        MonthLength(static_cast<uint16_t>(month.Month), static_cast<uint16_t>(month.Year));
-    for (const auto& [key, value] : diary.ReadSectionValues(section.name)) {
-      const int d = DayOfKey(key);
-      const std::optional<int32_t> minutes = ParseIniInteger(value);
-      if (d >= 1 && d <= length && minutes) days[TDate{month.Year, month.Month, d}] = *minutes;
+    for (const auto& [d, minutes] : MinutesOfMonth(diary, section.name, month.Year, month.Month)) {
+      days[TDate{month.Year, month.Month, d}] = minutes;
     }
   }
   for (const std::string& name : names) {
@@ -84,6 +80,18 @@ DiaryDays ReadDiaryDays(IniFile& diary, const SectionFormatChoice& formats, cons
   }
   for (const auto& [date, minutes] : days) read.days.push_back({date, minutes});
   return read;
+}
+
+std::map<int, int32_t> MinutesOfMonth(IniFile& diary, const std::string& section, int year,
+                                      int month) {
+  const int length = MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
+  std::map<int, int32_t> days;
+  for (const auto& [key, value] : diary.ReadSectionValues(section)) {
+    const int d = DayOfKey(key);
+    const std::optional<int32_t> minutes = ParseIniInteger(value);
+    if (d >= 1 && d <= length && minutes) days.emplace(d, *minutes);
+  }
+  return days;
 }
 
 std::vector<MonthSummary> SummariesOf(const std::vector<DiaryDay>& days) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct DiaryDays {
 // holds it, which is what the window shows. The diary's other own sections are passed
 // over without a word.
 DiaryDays ReadDiaryDays(IniFile& diary, const SectionFormatChoice& formats, const TDate& today);
+
+// The days of one month's section that hold a whole number, by day.
+std::map<int, int32_t> MinutesOfMonth(IniFile& diary, const std::string& section, int year,
+                                      int month);
 
 // What the days of one month come to.
 struct MonthSummary {

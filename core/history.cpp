@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/diary_days.h"
 #include "core/diary_names.h"
 #include "core/ini_integer.h"
 #include "core/own_sections.h"
@@ -81,17 +82,13 @@ void SetKeepsHistory(IniFile& diary, bool keep) {
 
 void KeepMonthInHistory(IniFile& diary, const std::string& section, int year, int month) {
   // Each section is read once: the diary is scanned for every read of a key.
-  const std::map<std::string, int32_t> days = IntegersOf(diary, section);
   const std::string history = HistorySectionOf(year);
   const std::map<std::string, int32_t> kept = IntegersOf(diary, history);
-  const int length = MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
-  for (int d = 1; d <= length; ++d) {
-    const auto minutes = days.find(KeyOf(d));
-    if (minutes == days.end()) continue;
+  for (const auto& [d, minutes] : MinutesOfMonth(diary, section, year, month)) {
     const std::string key = HistoryKeyOf({year, month, d});
     const auto there = kept.find(key);
-    if (there == kept.end() ? minutes->second == 0 : there->second == minutes->second) continue;
-    diary.WriteInteger(history, key, minutes->second);
+    if (there == kept.end() ? minutes == 0 : there->second == minutes) continue;
+    diary.WriteInteger(history, key, minutes);
   }
 }
 
