@@ -35,6 +35,9 @@ struct TForm1Services {
   // Tells the user what is no failure but should be known, such as a section of the
   // diary that is not read.
   std::function<void(const std::string&)> Note = [](const std::string&) {};
+  // Warns the user that a save took the plan's cycle past a threshold (plan.h), before
+  // the window goes.
+  std::function<void(const std::string& warning)> PlanWarned = [](const std::string&) {};
 };
 
 // The state and handlers of the main window, without any windowing system. The span's

@@ -4,6 +4,9 @@
 
 namespace zelvo {
 
+// The application's title: the task bar's, and its error boxes' and notifications'.
+inline constexpr char kApplicationTitle[] = "Zelvanor Call";
+
 // An entry that is no number counts as no minutes, never as MinValue: otherwise
 // clearing the field would take 99 minutes off today's total.
 inline constexpr SpinRules kSpinEdit1Rules{-99, 99, 0};

@@ -90,6 +90,9 @@ void TForm1::SaveToday() {
   const DaySave saved = SaveDayTotal(*diary, services_.DateFormats, today, today,
                                      [entered](int32_t stored) { return stored + entered; });
   Tell(saved.Notes);
+  if (saved.Warning != PlanWarning::kNone) {
+    services_.PlanWarned(PlanWarningText(saved.Warning, *saved.Cycle));
+  }
 }
 
 }  // namespace zelvo

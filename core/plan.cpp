@@ -125,4 +125,22 @@ PlanWarning WarnOnce(IniFile& diary, const CycleFigures& figures) {
   return warning;
 }
 
+std::string PlanWarningText(PlanWarning warning, const CycleFigures& figures) {
+  const std::string allowance = std::to_string(figures.Allowance);
+  switch (warning) {
+    case PlanWarning::kNone:
+      return "";
+    case PlanWarning::kAheadOfPace:
+      return "このペースでは今回の請求期間の通話時間が上限を超えそうです（予想 " +
+             std::to_string(figures.Pace) + " 分／上限 " + allowance + " 分）。";
+    case PlanWarning::kPast80:
+      return "今回の請求期間の通話時間が上限 " + allowance + " 分の 80% を超えました（残り " +
+             std::to_string(figures.Left) + " 分）。";
+    case PlanWarning::kPast100:
+      return "今回の請求期間の通話時間が上限 " + allowance + " 分を超えました（" +
+             std::to_string(-figures.Left) + " 分超過）。";
+  }
+  return "";
+}
+
 }  // namespace zelvo

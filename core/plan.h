@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/date.h"
 #include "core/ini_file.h"
@@ -61,5 +62,8 @@ enum class PlanWarning { kNone, kAheadOfPace, kPast80, kPast100 };
 // that was not yet in this cycle; what is crossed is recorded in the diary, inside the
 // save's update, so that no threshold is warned of twice in a cycle.
 PlanWarning WarnOnce(IniFile& diary, const CycleFigures& figures);
+
+// The warning in the window's own words, for the desktop's notification.
+std::string PlanWarningText(PlanWarning warning, const CycleFigures& figures);
 
 }  // namespace zelvo

@@ -13,6 +13,7 @@
 #include "platform/mem_env.h"
 #include "platform/profile_file.h"
 #include "platform/profile_ini_file.h"
+#include "support/diary_run.h"
 
 namespace zelvo {
 namespace {
@@ -106,6 +107,25 @@ TEST(PlanTest, ASaveWarnsOfEachThresholdOnceACycle) {
   }
   EXPECT_EQ(profile::ReadString(*env.ReadFile(path), "Zelvo plan", "warned"), "pace,80");
   EXPECT_EQ(profile::ReadString(*env.ReadFile(path), "Zelvo plan", "warned-cycle"), "2026-12-01");
+}
+
+// The window warns before it goes, in its own words, once a cycle.
+TEST(PlanTest, TheWindowsOkWarnsBeforeTheWindowGoes) {
+  MemEnv env;
+  const std::string path = "/d/Zelvo.ini";
+  env.PutFile(path, "[Zelvo plan]\r\nallowance=100\r\ncycle-start=1\r\n[2026/12/01]\r\n01=70\r\n");
+  for (const char* expected :
+       {"今回の請求期間の通話時間が上限 100 分の 80% を超えました（残り 15 分）。", ""}) {
+    testing::DiaryRun run({2026, 12, 2}, path, env, {"yyyy/MM/dd", "/"});
+    run.form.Logic.FormCreate();
+    run.form.SpinEdit1.SetText("15");  // 85 of 100 on the 2nd: past 80 % and ahead of pace
+    run.form.Logic.Button1Click();
+    ASSERT_EQ(run.warnings.size(), *expected ? 1u : 0u);
+    if (*expected) {
+      EXPECT_EQ(run.warnings[0].text, expected);
+      EXPECT_FALSE(run.warnings[0].after_close);
+    }
+  }
 }
 
 TEST(PlanTest, APlanIsWrittenReadAndClearedInTheDiarysOwnSection) {

@@ -1,6 +1,8 @@
 // Zelvo: a diary of telephone-call minutes.
 #include <QApplication>
 
+#include "core/form1_layout.h"
+#include "platform/desktop_notification.h"
 #include "platform/exe_path.h"
 #include "platform/profile_ini_file.h"
 #include "platform/section_format_rules.h"
@@ -24,8 +26,12 @@ int main(int argc, char* argv[]) {
   // The window opens without waiting for another save's lock; only its own save waits.
   ProfileIniFileOpener diary(PosixEnv(), Env::LockWait::kNone);
   const std::string path = ExecutableDirectory() + "Zelvo.ini";
-  ui::TForm1 form(TForm1Services{clock, UserSectionFormatRules(), path, diary,
-                                 [](const std::string& note) { PosixEnv().Warn(note); }});
+  const auto warn = [](const std::string& note) { PosixEnv().Warn(note); };
+  ui::TForm1 form(TForm1Services{
+      clock, UserSectionFormatRules(), path, diary, warn, [&](const std::string& warning) {
+        // Sent before the window goes, as long as a user waits.
+        NotifyDesktop(kApplicationTitle, warning, std::chrono::milliseconds{1000}, warn);
+      }});
   form.Start();
   application.exec();
   form.Finish();

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/form1_layout.h"
+
 class QWidget;
 
 namespace zelvo::ui {
-
-inline constexpr char kApplicationTitle[] = "Zelvanor Call";
 
 // The error's message as the box shows it: with "." appended when its last character
 // sorts after ".".

@@ -32,11 +32,19 @@ struct DiaryRun {
       : clock(today),
         opener(env, read_wait),
         form(TForm1Services{clock, SectionFormatRules{"", format, {}}, diary_path, opener,
-                            [this](const std::string& note) { notes.push_back(note); }}) {}
+                            [this](const std::string& note) { notes.push_back(note); },
+                            [this](const std::string& warning) {
+                              warnings.push_back({warning, form.Self.Closed()});
+                            }}) {}
 
   FixedClock clock;
   CountingOpener opener;
   std::vector<std::string> notes;  // what the user was told
+  struct Warning {
+    std::string text;
+    bool after_close;  // given once the window had gone
+  };
+  std::vector<Warning> warnings;  // of the plan
   WindowlessForm1 form;
 };
 
