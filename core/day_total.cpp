@@ -16,9 +16,38 @@ int32_t ClampToFile(int64_t value) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+PlanCheck FinishSave(IniFile& file, const ShortDateFormat& format, const TDate& today) {
+  const Span span = DeriveSpan(today);
+  // Before the month three back leaves, its days and those of the complete months
+  // shown go into the history, in this same replacement of the file.
+  if (KeepsHistory(file)) {
+    for (int k = 4; k >= 2; --k) {  // oldest first, so that its keys run in date order
+      KeepMonthInHistory(file, SectionOf(format, span.Years[k], span.Months[k]), span.Years[k],
+                         span.Months[k]);
+    }
+  }
+  file.EraseSection(SectionOf(format, span.Years[4], span.Months[4]));
+  PlanCheck check;
+  const std::optional<Plan> plan = ReadPlan(file);
+  if (!plan) return check;
+  // A cycle lies within this month and the one before.
+  std::map<TDate, int32_t> days;
+  for (int k = 1; k <= 2; ++k) {
+    const std::string month = SectionOf(format, span.Years[k], span.Months[k]);
+    for (const auto& [d, minutes] : MinutesOfMonth(file, month, span.Years[k], span.Months[k])) {
+      days[TDate{span.Years[k], span.Months[k], d}] = minutes;
+    }
+  }
+  check.Cycle = FiguresOf(*plan, today, [&](const TDate& date) -> int64_t {
+    const auto it = days.find(date);
+    return it == days.end() ? 0 : it->second;
+  });
+  check.Warning = WarnOnce(file, *check.Cycle);
+  return check;
+}
+
 DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TDate& today,
                      const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
-  const Span span = DeriveSpan(today);
   DaySave save;
   diary.Update([&](IniFile& file) {
     const SectionFormatChoice choice = ChooseSectionFormat(formats, file.SectionNames(), today);
@@ -29,31 +58,9 @@ DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TD
     save.Stored = file.ReadInteger(section, key, 0);
     save.Saved = ClampToFile(total(save.Stored));
     file.WriteInteger(section, key, save.Saved);
-    // Before the month three back leaves, its days and those of the complete months
-    // shown go into the history, in this same replacement of the file.
-    if (KeepsHistory(file)) {
-      for (int k = 4; k >= 2; --k) {  // oldest first, so that its keys run in date order
-        KeepMonthInHistory(file, SectionOf(choice.Format, span.Years[k], span.Months[k]),
-                           span.Years[k], span.Months[k]);
-      }
-    }
-    file.EraseSection(SectionOf(choice.Format, span.Years[4], span.Months[4]));
-    if (const std::optional<Plan> plan = ReadPlan(file)) {
-      // A cycle lies within this month and the one before.
-      std::map<TDate, int32_t> days;
-      for (int k = 1; k <= 2; ++k) {
-        const std::string month = SectionOf(choice.Format, span.Years[k], span.Months[k]);
-        for (const auto& [d, minutes] :
-             MinutesOfMonth(file, month, span.Years[k], span.Months[k])) {
-          days[TDate{span.Years[k], span.Months[k], d}] = minutes;
-        }
-      }
-      save.Cycle = FiguresOf(*plan, today, [&](const TDate& date) -> int64_t {
-        const auto it = days.find(date);
-        return it == days.end() ? 0 : it->second;
-      });
-      save.Warning = WarnOnce(file, *save.Cycle);
-    }
+    const PlanCheck check = FinishSave(file, choice.Format, today);
+    save.Cycle = check.Cycle;
+    save.Warning = check.Warning;
   });
   return save;
 }

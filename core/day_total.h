@@ -16,6 +16,18 @@ namespace zelvo {
 // The nearest value a diary file can hold.
 int32_t ClampToFile(int64_t value);
 
+// A plan's cycle as a save leaves it, and the warning the save is to give.
+struct PlanCheck {
+  std::optional<CycleFigures> Cycle;         // with a plan in the diary
+  PlanWarning Warning = PlanWarning::kNone;  // to be given once the save is done
+};
+
+// What every save does, inside its update, once its own change is made: the days of
+// the month three back and of the two complete months shown go into the history
+// (history.h) unless the diary's settings turn it off, that month's section goes, and
+// with a plan in the diary, what the save is to warn of is found and recorded (plan.h).
+PlanCheck FinishSave(IniFile& file, const ShortDateFormat& format, const TDate& today);
+
 // What a save found and left.
 struct DaySave {
   int32_t Stored = 0;                        // the day's value before
@@ -25,13 +37,10 @@ struct DaySave {
   PlanWarning Warning = PlanWarning::kNone;  // to be given once the save is done
 };
 
-// Saves one day's total and erases the month that has left the span of today, as one
-// replacement of the diary file, which also copies the days of that month and of the
-// two complete months shown into the history (history.h) unless the diary's settings
-// turn it off, and, with a plan in the diary, records what the save is to warn of
-// (plan.h). The months are named in the format the diary's
-// sections choose at that moment (ChooseSectionFormat), so that the save lands in the
-// sections every reader of the diary looks at. total() is handed the day's value as the
+// Saves one day's total and then finishes the save (FinishSave), as one replacement of
+// the diary file. The months are named in the format the diary's sections choose at
+// that moment (ChooseSectionFormat), so that the save lands in the sections every
+// reader of the diary looks at. total() is handed the day's value as the
 // file holds it then, so that minutes saved meanwhile by another window or program are
 // kept; its result is stored clamped to what the file can hold.
 DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TDate& today,

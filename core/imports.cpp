@@ -1,0 +1,86 @@
+#include "core/imports.h"
+
+#include <set>
+
+#include "core/day_total.h"
+#include "core/diary_names.h"
+#include "core/history.h"
+#include "core/own_sections.h"
+#include "core/profile_names.h"
+#include "core/span.h"
+
+namespace zelvo {
+namespace {
+
+// Where a day's minutes are kept: its month's section while the window shows it, else
+// the history.
+struct DayPlace {
+  std::string section;
+  std::string key;
+};
+
+DayPlace PlaceOf(const TDate& day, const TDate& first_shown, const ShortDateFormat& format) {
+  if (day >= first_shown) return {SectionOf(format, day.Year, day.Month), KeyOf(day.Day)};
+  return {HistorySectionOf(day.Year), HistoryKeyOf(day)};
+}
+
+}  // namespace
+
+int64_t MinutesOf(const Call& call) { return call.Seconds <= 0 ? 0 : (call.Seconds + 59) / 60; }
+
+std::string IdentityOf(const Call& call) {
+  return call.Source + ":" + std::to_string(call.Start) + ":" + std::to_string(call.Seconds);
+}
+
+ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
+                         const SectionFormatRules& formats, const TDate& today,
+                         const std::function<TDate(int64_t seconds)>& local_day, bool dry_run) {
+  const SectionFormatChoice choice = ChooseSectionFormat(formats, diary.SectionNames(), today);
+  const Span span = DeriveSpan(today);
+  const TDate first_shown{span.Years[3], span.Months[3], 1};
+  const bool history = KeepsHistory(diary);
+  std::set<std::string> imported;  // folded, as the diary matches its keys
+  for (const auto& [key, value] : diary.ReadSectionValues(kImportsSection)) {
+    imported.insert(FoldedName(key));
+  }
+  ImportReport report;
+  std::vector<std::pair<std::string, TDate>> counted;
+  for (const Call& call : calls) {
+    if (call.Seconds <= 0) {
+      ++report.NotConnected;
+      continue;
+    }
+    const std::string identity = IdentityOf(call);
+    if (!imported.insert(FoldedName(identity)).second) {
+      ++report.AlreadyImported;
+      continue;
+    }
+    const TDate day = local_day(call.Start);
+    if (day > today) {
+      report.AfterToday.push_back(call);
+      continue;
+    }
+    if (day < first_shown && !history) {
+      report.BeforeTheWindow.push_back(call);
+      continue;
+    }
+    ++report.Calls;
+    report.Minutes += MinutesOf(call);
+    report.Days[day] += MinutesOf(call);
+    counted.emplace_back(identity, day);
+  }
+  for (const auto& [day, minutes] : report.Days) {
+    const DayPlace place = PlaceOf(day, first_shown, choice.Format);
+    const int32_t stored = diary.ReadInteger(place.section, place.key, 0);
+    if (stored != 0) report.DaysThatHeldMinutes.push_back(day);
+    if (!dry_run) diary.WriteInteger(place.section, place.key, ClampToFile(stored + minutes));
+  }
+  if (!dry_run) {
+    for (const auto& [identity, day] : counted) {
+      diary.WriteString(kImportsSection, identity, HistoryKeyOf(day));
+    }
+  }
+  return report;
+}
+
+}  // namespace zelvo
