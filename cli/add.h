@@ -4,7 +4,7 @@
 
 namespace zelvo::cli {
 
-// add MINUTES [--day YYYY-MM-DD]: adds minutes to today's total, or to another day's.
+// add MINUTES [--day DATE] [--quiet]: adds minutes to today's total, or to another day's.
 class Add final : public Command {
  public:
   Add();

@@ -4,35 +4,96 @@
 #include <limits>
 #include <string>
 
+#include "cli/cli_text.h"
 #include "cli/command_arguments.h"
 #include "cli/iso_date.h"
 #include "cli/usage_error.h"
+#include "core/span.h"
 
 namespace zelvo::cli {
+namespace {
 
-int64_t MinutesArgument(const QString& text) {
-  const std::string bytes = Bytes(text);
-  const bool negative = !bytes.empty() && bytes[0] == '-';
-  const size_t digits = !bytes.empty() && (bytes[0] == '-' || bytes[0] == '+') ? 1 : 0;
-  const char* first = bytes.data() + digits;
-  const char* last = bytes.data() + bytes.size();
-  if (first == last || bytes.find_first_not_of("0123456789", digits) != std::string::npos) {
-    throw UsageError("'" + bytes + "' is not a whole number of minutes");
-  }
-  uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(first, last, magnitude);
-  constexpr uint64_t kMaxMagnitude = std::numeric_limits<int64_t>::max();
-  if (error == std::errc::result_out_of_range || magnitude > kMaxMagnitude) {
-    return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-  }
-  const auto value = static_cast<int64_t>(magnitude);
-  return negative ? -value : value;
+bool IsDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-TDate DateArgument(const QString& text) {
-  const std::optional<TDate> date = IsoDateOf(text);
-  if (!date) throw UsageError("'" + Bytes(text) + "' is not a date in the form YYYY-MM-DD");
-  return *date;
+TDate DayBefore(const TDate& day) {
+  if (day.Day > 1) return {day.Year, day.Month, day.Day - 1};
+  const int month = day.Month == 1 ? 12 : day.Month - 1;
+  const int year = day.Month == 1 ? day.Year - 1 : day.Year;
+  return {year, month, MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year))};
+}
+
+std::optional<TDate> DateWord(const std::string& word, const TDate& today) {
+  if (word == "today" || word == "今日") return today;
+  if (word == "yesterday" || word == "昨日") return DayBefore(today);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int32_t MinutesArgument(const QString& text) {
+  const std::string bytes = Bytes(text);
+  const size_t sign = !bytes.empty() && (bytes[0] == '-' || bytes[0] == '+') ? 1 : 0;
+  if (!IsDigits(bytes.substr(sign))) {
+    throw UsageError(Fill(CliText::tr("'%1' is not a whole number of minutes"), {bytes}));
+  }
+  int64_t value = 0;
+  const char* first = bytes.data() + (bytes[0] == '+' ? 1 : 0);
+  const auto [end, error] = std::from_chars(first, bytes.data() + bytes.size(), value);
+  if (error != std::errc() || value < std::numeric_limits<int32_t>::min() ||
+      value > std::numeric_limits<int32_t>::max()) {
+    throw UsageError(Fill(CliText::tr("'%1' minutes is more than a day of the diary holds "
+                                      "(-2147483648 to 2147483647)"),
+                          {bytes}));
+  }
+  return static_cast<int32_t>(value);
+}
+
+TDate DateArgument(const QString& text, const TDate& today) {
+  const std::string bytes = Bytes(text);
+  if (const std::optional<TDate> word = DateWord(bytes, today)) return *word;
+  const size_t first_dash = bytes.find('-');
+  const size_t second_dash = bytes.find('-', first_dash + 1);
+  const std::string year = bytes.substr(0, first_dash);
+  const std::string month = first_dash == std::string::npos
+                                ? ""
+                                : bytes.substr(first_dash + 1, second_dash - first_dash - 1);
+  const std::string day = second_dash == std::string::npos ? "" : bytes.substr(second_dash + 1);
+  if (year.size() != 4 || !IsDigits(year) || month.size() > 2 || !IsDigits(month) ||
+      day.size() > 2 || !IsDigits(day)) {
+    throw UsageError(
+        Fill(CliText::tr("'%1' is not a date: write it YYYY-MM-DD, today or yesterday"), {bytes}));
+  }
+  const TDate date{std::stoi(year), std::stoi(month), std::stoi(day)};
+  if (date.Month < 1 || date.Month > 12) {
+    throw UsageError(Fill(CliText::tr("'%1' is not a date: a year has 12 months"), {bytes}));
+  }
+  const int length =
+      MonthLength(static_cast<uint16_t>(date.Month), static_cast<uint16_t>(date.Year));
+  if (date.Day < 1 || date.Day > length) {
+    throw UsageError(Fill(CliText::tr("'%1' is not a date: %2 has %3 days"),
+                          {bytes, MonthText(date.Year, date.Month), std::to_string(length)}));
+  }
+  return date;
+}
+
+void CheckShownDay(const TDate& day, const TDate& today) {
+  const Span span = DeriveSpan(today);
+  const TDate first_shown{span.Years[3], span.Months[3], 1};
+  if (day < first_shown) {
+    throw UsageError(Fill(CliText::tr("%1 is not in the three shown months, which begin on %2"),
+                          {IsoText(day), IsoText(first_shown)}));
+  }
+  if (day > today) {
+    throw UsageError(Fill(CliText::tr("%1 is after today, %2"), {IsoText(day), IsoText(today)}));
+  }
+}
+
+TDate ShownDayArgument(const QString& text, const TDate& today) {
+  const TDate day = DateArgument(text, today);
+  CheckShownDay(day, today);
+  return day;
 }
 
 }  // namespace zelvo::cli

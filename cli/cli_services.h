@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "core/date.h"
 #include "core/section_format_choice.h"
@@ -18,6 +20,12 @@ struct CliServices {
   Env& Files;
   std::ostream& Out;
   std::ostream& Err;
+  // The locale of the messages (LC_MESSAGES): English unless it is a Japanese one.
+  std::string MessagesLocale;
+  // Of the weeks show lays out (from LC_TIME): 1 for Monday to 7 for Sunday.
+  int FirstDayOfWeek = 7;
+  // Why writing to Out failed, once it has.
+  std::function<std::error_code()> OutFailure = [] { return std::error_code(); };
 };
 
 }  // namespace zelvo::cli

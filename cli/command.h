@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "cli/cli_services.h"
 #include "cli/command_arguments.h"
@@ -29,6 +30,8 @@ class Command {
   QString description;
   QList<CommandLineArgument> positionalArguments;  // all of them required
   QList<QCommandLineOption> options;
+  // Of the options, those whose value is the next two arguments (--range FIRST LAST).
+  QStringList pairedOptions;
 };
 
 }  // namespace zelvo::cli

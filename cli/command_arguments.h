@@ -16,13 +16,19 @@ struct CommandArguments {
   bool IsSet(const QString& option) const { return options.count(option) != 0; }
   QString Value(const QString& option) const {
     const auto it = options.find(option);
-    return it == options.end() ? QString() : it->second;
+    return it == options.end() || it->second.isEmpty() ? QString() : it->second.constFirst();
+  }
+  // Both values of an option that takes two.
+  QStringList Values(const QString& option) const {
+    const auto it = options.find(option);
+    return it == options.end() ? QStringList() : it->second;
   }
 
   QStringList positional;
-  std::map<QString, QString> options;  // by the option's first name; a switch holds ""
-  std::string diary;                   // the diary file's full path
-  bool help = false;                   // --help: nothing else was checked
+  std::map<QString, QStringList> options;  // by the option's first name; a switch holds ""
+  std::string diary;                       // the diary file's full path
+  bool diary_given = false;                // named by --diary, not the one beside the program
+  bool help = false;                       // --help: nothing else was checked
 };
 
 }  // namespace zelvo::cli

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/cli_text.h"
 #include "cli/usage_error.h"
 
 namespace zelvo::cli {
@@ -54,12 +55,41 @@ QStringList OptionsFirst(const QStringList& arguments, const QList<QCommandLineO
     leading << argument;
     if (TakesNextArgument(argument, options)) {
       // Qt would take the "--" that follows as the value.
-      if (i + 1 == arguments.size())
-        throw UsageError("Missing value after '" + Bytes(argument) + "'.");
+      if (i + 1 == arguments.size()) {
+        throw UsageError(Fill(CliText::tr("%1 needs a value"), {Bytes(argument)}));
+      }
       leading << arguments[++i];
     }
   }
   return leading + QStringList{"--"} + trailing;
+}
+
+// Takes each option of the command that takes two values out of the arguments, before
+// Qt, which knows of one value only, sees them; its values go to *pairs.
+QStringList WithoutPairs(const Command& command, const QStringList& arguments,
+                         std::map<QString, QStringList>& pairs) {
+  QStringList rest;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == "--") {
+      rest += arguments.mid(i);
+      break;
+    }
+    const QString name = argument.startsWith("--") ? argument.mid(2) : QString();
+    if (!command.pairedOptions.contains(name)) {
+      rest << argument;
+      continue;
+    }
+    if (pairs.count(name) != 0) {
+      throw UsageError(Fill(CliText::tr("%1 is given more than once"), {Bytes(argument)}));
+    }
+    if (i + 2 >= arguments.size()) {
+      throw UsageError(Fill(CliText::tr("%1 needs two values"), {Bytes(argument)}));
+    }
+    pairs[name] = QStringList{arguments[i + 1], arguments[i + 2]};
+    i += 2;
+  }
+  return rest;
 }
 
 qsizetype TimesGiven(const QCommandLineParser& parser, const QCommandLineOption& option) {
@@ -73,16 +103,35 @@ QString LongName(const QCommandLineOption& option) { return "--" + option.names(
 // Messages name the diary by its full path, as the window's do.
 std::string DiaryPathOf(const QString& value) {
   const std::string path = Bytes(value);
-  if (path.empty()) throw UsageError("--diary needs a file name");
+  if (path.empty()) throw UsageError(Fill(CliText::tr("--diary needs a file name")));
   return std::filesystem::absolute(path).string();
 }
 
 }  // namespace
 
-QCommandLineOption HelpOption() { return {{"h", "help"}, "Shows this help."}; }
+QCommandLineOption HelpOption() { return {{"h", "help"}, CliText::tr("Shows this help.")}; }
 
 QCommandLineOption DiaryOption() {
-  return {"diary", "Uses the diary file PATH instead of Zelvo.ini beside the program.", "PATH"};
+  return {"diary", CliText::tr("Uses the diary file PATH instead of Zelvo.ini beside the program."),
+          "PATH"};
+}
+
+QCommandLineOption QuietOption() {
+  return {{"q", "quiet"}, CliText::tr("Prints nothing when done, for hooks and scripts.")};
+}
+
+std::string ParseErrorText(const QCommandLineParser& parser) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString& name = unknown.constFirst();
+    return Fill(CliText::tr("unknown option '%1'"),
+                {Bytes((name.size() == 1 ? "-" : "--") + name)});
+  }
+  // Qt's other complaint, a value missing or unexpected, in the style of the others.
+  QString text = parser.errorText();
+  if (text.endsWith('.')) text.chop(1);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return Bytes(text);
 }
 
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
@@ -101,8 +150,8 @@ QString CommandHelp(const Command& command) {
 
 QString CommandUsage(const Command& command) {
   const QString help = CommandHelp(command);
-  return help.left(help.indexOf('\n')) + "\nRun '" + kProgram + " " + command.name +
-         " --help' for more.";
+  return help.left(help.indexOf('\n')) + "\n" +
+         CliText::tr("Run '%1 help %2' for more.").arg(kProgram, command.name);
 }
 
 CommandArguments ParseCommandArguments(const Command& command, const QStringList& arguments,
@@ -112,10 +161,9 @@ CommandArguments ParseCommandArguments(const Command& command, const QStringList
   Configure(parser, command);
   const QList<QCommandLineOption> options =
       command.options + QList<QCommandLineOption>{DiaryOption(), HelpOption()};
-  if (!parser.parse(OptionsFirst(arguments, options))) {
-    throw UsageError(Bytes(parser.errorText()));
-  }
   CommandArguments result;
+  const QStringList single = WithoutPairs(command, arguments, result.options);
+  if (!parser.parse(OptionsFirst(single, options))) throw UsageError(ParseErrorText(parser));
   if (parser.isSet(HelpOption())) {
     result.help = true;
     return result;
@@ -123,24 +171,29 @@ CommandArguments ParseCommandArguments(const Command& command, const QStringList
   for (const QCommandLineOption& option : options) {
     const bool before = diary_before && option.names() == DiaryOption().names();
     if (TimesGiven(parser, option) + before > 1) {
-      throw UsageError(Bytes(LongName(option)) + " is given more than once");
+      throw UsageError(Fill(CliText::tr("%1 is given more than once"), {Bytes(LongName(option))}));
     }
   }
   result.positional = parser.positionalArguments();
   const qsizetype wanted = command.positionalArguments.size();
   if (result.positional.size() < wanted) {
-    throw UsageError(Bytes(command.name) + " needs " +
-                     Bytes(command.positionalArguments[result.positional.size()].name));
+    throw UsageError(Fill(
+        CliText::tr("%1 needs %2"),
+        {Bytes(command.name), Bytes(command.positionalArguments[result.positional.size()].name)}));
   }
   if (result.positional.size() > wanted) {
-    throw UsageError("unexpected argument '" + Bytes(result.positional[wanted]) + "'");
+    throw UsageError(
+        Fill(CliText::tr("unexpected argument '%1'"), {Bytes(result.positional[wanted])}));
   }
   for (const QCommandLineOption& option : command.options) {
-    if (parser.isSet(option)) result.options[option.names().constFirst()] = parser.value(option);
+    if (parser.isSet(option) && !command.pairedOptions.contains(option.names().constFirst())) {
+      result.options[option.names().constFirst()] = QStringList{parser.value(option)};
+    }
   }
   const std::optional<QString> diary =
       parser.isSet(DiaryOption()) ? std::optional(parser.value(DiaryOption())) : diary_before;
   result.diary = diary ? DiaryPathOf(*diary) : default_diary;
+  result.diary_given = diary.has_value();
   return result;
 }
 

@@ -17,6 +17,11 @@ inline constexpr char kProgram[] = "zelvo-cli";
 // Taken by every command, and before the command's name too.
 QCommandLineOption HelpOption();
 QCommandLineOption DiaryOption();
+// Taken by the commands that save, whose line saying what the day now holds it silences.
+QCommandLineOption QuietOption();
+
+// What QCommandLineParser found wrong, as zelvo-cli's other messages say it.
+std::string ParseErrorText(const QCommandLineParser& parser);
 
 // Qt's help text, with the program named as users call it ("zelvo-cli", or
 // "zelvo-cli add" for a command) rather than by whatever path started it.

@@ -1,9 +1,9 @@
 #include "cli/day_save.h"
 
+#include "cli/arguments.h"
+#include "cli/cli_text.h"
 #include "cli/command_line.h"
 #include "cli/iso_date.h"
-#include "cli/usage_error.h"
-#include "core/span.h"
 #include "platform/profile_ini_file.h"
 
 namespace zelvo::cli {
@@ -14,17 +14,26 @@ void Tell(const CliServices& services, const std::vector<std::string>& notes) {
 
 DaySave SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
                      const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
-  const Span span = DeriveSpan(today);
-  const TDate first_shown{span.Years[3], span.Months[3], 1};
-  if (day < first_shown) {
-    throw UsageError(IsoText(day) + " is not in the three shown months, which begin on " +
-                     IsoText(first_shown));
-  }
-  if (day > today) throw UsageError(IsoText(day) + " is after today, " + IsoText(today));
+  CheckShownDay(day, today);
   ProfileIniFile file(services.Files, diary);
-  DaySave saved = SaveDayTotal(file, services.DateFormats, today, day, total);
+  int64_t wanted = 0;
+  DaySave saved = SaveDayTotal(file, services.DateFormats, today, day,
+                               [&](int32_t stored) { return wanted = total(stored); });
   Tell(services, saved.Notes);
+  if (wanted != saved.Saved) {
+    Tell(services, {Fill(CliText::tr("%1 minutes is more than a day of the diary holds; "
+                                     "%2 holds %3"),
+                         {std::to_string(wanted), IsoText(day), std::to_string(saved.Saved)})});
+  }
   return saved;
+}
+
+void TellSaved(const CliServices& services, const TDate& day, const DaySave& saved) {
+  const int64_t change = int64_t{saved.Saved} - saved.Stored;
+  const std::string signed_change = (change < 0 ? "" : "+") + std::to_string(change);
+  services.Out << Fill(CliText::tr("%1: %2 minutes (%3)"),
+                       {IsoText(day), std::to_string(saved.Saved), signed_change})
+               << "\n";
 }
 
 }  // namespace zelvo::cli

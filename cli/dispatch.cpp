@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "cli/add.h"
+#include "cli/cli_text.h"
 #include "cli/command_line.h"
+#include "cli/diary_reason.h"
 #include "cli/export.h"
+#include "cli/messages_language.h"
 #include "cli/set.h"
 #include "cli/show.h"
 #include "cli/usage_error.h"
@@ -34,21 +37,27 @@ const Command* Find(const Commands& commands, const QString& name) {
   return nullptr;
 }
 
-QCommandLineOption VersionOption() { return {{"v", "version"}, "Shows the version."}; }
+QCommandLineOption VersionOption() { return {{"v", "version"}, CliText::tr("Shows the version.")}; }
 
 // Options before the command's name are the program's; everything from the name on is
 // the command's.
 void Configure(QCommandLineParser& parser, const Commands& commands) {
   QString description =
-      "The Zelvo diary of telephone-call minutes, from the command line. It reads and\n"
-      "writes the same diary as the window.\n\nCommands:\n";
+      CliText::tr(
+          "The Zelvo diary of telephone-call minutes, from the command line. It reads\n"
+          "and writes the same diary as the window.") +
+      "\n\n" + CliText::tr("Commands:") + "\n";
   for (const auto& command : commands) {
     description += "  " + command->name.leftJustified(8) + command->description + "\n";
   }
-  description += "\nRun 'zelvo-cli COMMAND --help' for what a command takes.";
+  description += "  " + QString("help").leftJustified(8) +
+                 CliText::tr("Shows this help, or with a command's name what it takes.") + "\n";
+  description +=
+      "\n" + CliText::tr("Run '%1 help COMMAND' for what a command takes.").arg(kProgram);
   parser.setApplicationDescription(description);
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-  parser.addPositionalArgument("command", "show, add, set or export.", "COMMAND [ARGUMENTS]");
+  parser.addPositionalArgument("command", CliText::tr("show, add, set, export or help."),
+                               "COMMAND [ARGUMENTS]");
   parser.addOption(DiaryOption());
   parser.addOption(HelpOption());
   parser.addOption(VersionOption());
@@ -56,13 +65,31 @@ void Configure(QCommandLineParser& parser, const Commands& commands) {
 
 QString ProgramUsage(const QCommandLineParser& parser) {
   const QString help = HelpText(parser, kProgram);
-  return help.left(help.indexOf('\n')) + "\nRun '" + kProgram + " --help' for the commands.";
+  return help.left(help.indexOf('\n')) + "\n" +
+         CliText::tr("Run '%1 help' for the commands.").arg(kProgram);
+}
+
+// help [COMMAND]: the same as --help, before or after the command's name.
+void Help(const QStringList& rest, const CliServices& services, const QCommandLineParser& parser,
+          const Commands& commands) {
+  if (rest.isEmpty()) {
+    services.Out << HelpText(parser, kProgram).toStdString();
+    return;
+  }
+  const Command* command = Find(commands, rest[0]);
+  if (command == nullptr) {
+    throw UsageError(Fill(CliText::tr("unknown command '%1'"), {Bytes(rest[0])}));
+  }
+  if (rest.size() > 1) {
+    throw UsageError(Fill(CliText::tr("unexpected argument '%1'"), {Bytes(rest[1])}));
+  }
+  services.Out << CommandHelp(*command).toStdString();
 }
 
 // Runs the command line; the command it names, once known, goes to *command.
 void Dispatch(const QStringList& arguments, const CliServices& services, QCommandLineParser& parser,
               const Commands& commands, const Command*& command) {
-  if (!parser.parse(arguments)) throw UsageError(Bytes(parser.errorText()));
+  if (!parser.parse(arguments)) throw UsageError(ParseErrorText(parser));
   QStringList rest = parser.positionalArguments();
   if (rest.isEmpty()) {
     if (parser.isSet(HelpOption())) {
@@ -70,15 +97,25 @@ void Dispatch(const QStringList& arguments, const CliServices& services, QComman
     } else if (parser.isSet(VersionOption())) {
       services.Out << kProgram << " " << ZELVO_VERSION << "\n";
     } else {
-      throw UsageError("no command given");
+      throw UsageError(Fill(CliText::tr("no command given")));
     }
     return;
   }
-  if (parser.isSet(VersionOption())) throw UsageError("--version takes no command");
-  if (parser.values(DiaryOption()).size() > 1) throw UsageError("--diary is given more than once");
+  if (parser.isSet(VersionOption())) {
+    throw UsageError(Fill(CliText::tr("--version takes no command")));
+  }
+  if (parser.values(DiaryOption()).size() > 1) {
+    throw UsageError(Fill(CliText::tr("%1 is given more than once"), {"--diary"}));
+  }
   const QString name = rest.takeFirst();
+  if (name == "help") {
+    Help(rest, services, parser, commands);
+    return;
+  }
   command = Find(commands, name);
-  if (command == nullptr) throw UsageError("unknown command '" + Bytes(name) + "'");
+  if (command == nullptr) {
+    throw UsageError(Fill(CliText::tr("unknown command '%1'"), {Bytes(name)}));
+  }
   if (parser.isSet(HelpOption())) rest.prepend("--help");
   const std::optional<QString> diary =
       parser.isSet(DiaryOption()) ? std::optional(parser.value(DiaryOption())) : std::nullopt;
@@ -91,25 +128,38 @@ void Dispatch(const QStringList& arguments, const CliServices& services, QComman
   command->Run(parsed, services);
 }
 
+// 0 once everything written to Out has gone out; else 1, saying why.
+int CheckOut(const CliServices& services) {
+  services.Out.flush();
+  if (services.Out) return 0;
+  const std::error_code reason = services.OutFailure();
+  services.Err << kProgram << ": "
+               << (reason ? Fill(CliText::tr("cannot write the output: %1"), {ReasonText(reason)})
+                          : Fill(CliText::tr("cannot write the output")))
+               << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int RunZelvoCli(const QStringList& arguments, const CliServices& services) {
+  const MessagesLanguage language(services.MessagesLocale);
   const Commands commands = AllCommands();
   QCommandLineParser parser;
   Configure(parser, commands);
   const Command* command = nullptr;
   try {
     Dispatch(arguments, services, parser, commands, command);
-    return 0;
+    return CheckOut(services);
   } catch (const UsageError& error) {
     const QString usage = command ? CommandUsage(*command) : ProgramUsage(parser);
     services.Err << kProgram << ": " << error.what() << "\n" << usage.toStdString() << "\n";
     return 2;
   } catch (const DiaryReadError& error) {
-    services.Err << error.what() << "\n";
+    services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
     return 1;
   } catch (const DiaryWriteError& error) {
-    services.Err << error.what() << "\n";
+    services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
     return 1;
   }
 }

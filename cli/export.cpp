@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "cli/cli_text.h"
 #include "cli/command_line.h"
 #include "cli/day_save.h"
 #include "cli/iso_date.h"
+#include "cli/missing_diary.h"
 #include "cli/usage_error.h"
 #include "core/diary_names.h"
 #include "core/ini_integer.h"
@@ -59,8 +61,11 @@ std::vector<MonthSection> MonthSections(const CliServices& services,
     std::optional<TDate> month;
     while (rank < formats.size() && !(month = MonthOfSection(formats[rank], name, today))) ++rank;
     if (!month) {
-      services.Err << kProgram << ": skipped [" << name << "]: no month's section in the "
-                   << "short date format " << Readable(formats.front()) << " or its variants\n";
+      services.Err << kProgram << ": "
+                   << Fill(CliText::tr("skipped [%1]: no month's section in the short date "
+                                       "format %2 or its variants"),
+                           {name, Readable(formats.front())})
+                   << "\n";
       continue;
     }
     found.push_back({name, *month, rank});
@@ -71,8 +76,10 @@ std::vector<MonthSection> MonthSections(const CliServices& services,
   std::vector<MonthSection> kept;
   for (const MonthSection& section : found) {
     if (!kept.empty() && kept.back().month == section.month) {
-      services.Err << kProgram << ": skipped [" << section.name << "]: the same month as ["
-                   << kept.back().name << "]\n";
+      services.Err << kProgram << ": "
+                   << Fill(CliText::tr("skipped [%1]: the same month as [%2]"),
+                           {section.name, kept.back().name})
+                   << "\n";
       continue;
     }
     kept.push_back(section);
@@ -120,15 +127,16 @@ void PrintJson(const std::vector<StoredDay>& days, std::ostream& out) {
 
 Export::Export() {
   name = "export";
-  description = "Prints every day the diary holds, as CSV or JSON.";
-  options = {{"format", "csv (the default) or json.", "FORMAT"}};
+  description = CliText::tr("Prints every day the diary holds, as CSV or JSON.");
+  options = {{"format", CliText::tr("csv (the default) or json."), "FORMAT"}};
 }
 
 void Export::Run(const CommandArguments& arguments, const CliServices& services) const {
   const QString format = arguments.IsSet("format") ? arguments.Value("format") : "csv";
   if (format != "csv" && format != "json") {
-    throw UsageError("--format is csv or json, not '" + Bytes(format) + "'");
+    throw UsageError(Fill(CliText::tr("--format is csv or json, not '%1'"), {Bytes(format)}));
   }
+  SayIfMissing(services, arguments);
   const std::vector<StoredDay> days = StoredDays(services, arguments.diary);
   if (format == "csv") {
     PrintCsv(days, services.Out);

@@ -1,18 +1,19 @@
 #include "cli/iso_date.h"
 
-#include <QDate>
+#include <cstdio>
 
 namespace zelvo::cli {
 
-std::optional<TDate> IsoDateOf(const QString& text) {
-  // Qt::ISODate would also take "2026/12/01" and anything after the day.
-  const QDate date = QDate::fromString(text, u"yyyy-MM-dd");
-  if (!date.isValid()) return std::nullopt;
-  return TDate{date.year(), date.month(), date.day()};
+std::string IsoText(const TDate& date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+  return text;
 }
 
-std::string IsoText(const TDate& date) {
-  return QDate(date.Year, date.Month, date.Day).toString(Qt::ISODate).toStdString();
+std::string MonthText(int year, int month) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%04d-%02d", year, month);
+  return text;
 }
 
 }  // namespace zelvo::cli

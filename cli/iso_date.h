@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <optional>
 #include <string>
 
 #include "core/date.h"
 
 namespace zelvo::cli {
 
-// A date written YYYY-MM-DD, strictly: nothing before or after, and a real calendar day.
-std::optional<TDate> IsoDateOf(const QString& text);
+// A day as YYYY-MM-DD, and a month as YYYY-MM: as the commands print them.
 std::string IsoText(const TDate& date);
+std::string MonthText(int year, int month);
 
 }  // namespace zelvo::cli

@@ -1,23 +1,29 @@
 #include "cli/set.h"
 
 #include "cli/arguments.h"
+#include "cli/cli_text.h"
+#include "cli/command_line.h"
 #include "cli/day_save.h"
 
 namespace zelvo::cli {
 
 Set::Set() {
   name = "set";
-  description = "Sets a day's total, to correct a mistake.";
+  description = CliText::tr("Sets a day's total, to correct a mistake.");
   positionalArguments = {
-      {"DATE", "The day, YYYY-MM-DD: one of the three shown months, not after today."},
-      {"MINUTES", "The day's new total, a whole number."}};
+      {"DATE", CliText::tr("The day: YYYY-MM-DD, today or yesterday, in the three shown months "
+                           "and not after today.")},
+      {"MINUTES", CliText::tr("The day's new total, a whole number.")}};
+  options = {QuietOption()};
 }
 
 void Set::Run(const CommandArguments& arguments, const CliServices& services) const {
-  const TDate day = DateArgument(arguments.positional[0]);
-  const int64_t minutes = MinutesArgument(arguments.positional[1]);
-  SaveShownDay(services, arguments.diary, services.Today.Today(), day,
-               [minutes](int32_t /*stored*/) { return minutes; });
+  const TDate today = services.Today.Today();
+  const TDate day = DateArgument(arguments.positional[0], today);
+  const int32_t minutes = MinutesArgument(arguments.positional[1]);
+  const DaySave saved = SaveShownDay(services, arguments.diary, today, day,
+                                     [minutes](int32_t /*stored*/) { return minutes; });
+  if (!arguments.IsSet("quiet")) TellSaved(services, day, saved);
 }
 
 }  // namespace zelvo::cli

@@ -4,7 +4,7 @@
 
 namespace zelvo::cli {
 
-// set YYYY-MM-DD MINUTES: sets a day's total, to correct a mistake.
+// set DATE MINUTES [--quiet]: sets a day's total, to correct a mistake.
 class Set final : public Command {
  public:
   Set();

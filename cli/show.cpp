@@ -3,13 +3,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "cli/arguments.h"
+#include "cli/cli_text.h"
 #include "cli/day_save.h"
 #include "cli/iso_date.h"
+#include "cli/missing_diary.h"
+#include "cli/month_calendar.h"
+#include "cli/usage_error.h"
 #include "core/cell_value.h"
+#include "core/form1_layout.h"
 #include "core/span.h"
 #include "core/windowless_form1.h"
 #include "platform/profile_ini_file.h"
@@ -17,11 +22,11 @@
 namespace zelvo::cli {
 namespace {
 
-struct ShownMonth {
-  std::string label;  // the grid's, e.g. "12月"
-  int year = 0;
-  int month = 0;
-  std::vector<int64_t> minutes;  // of days 1, 2, … up to the last shown
+// What the user picks in the window before reading its figures.
+struct Choices {
+  std::optional<TDate> first;  // the range, both or neither
+  std::optional<TDate> last;
+  std::optional<int> days;  // to forecast over
 };
 
 struct ShownDiary {
@@ -33,22 +38,64 @@ struct ShownDiary {
   int64_t forecast = 0;
 };
 
-// Runs the window's start-up without a window and reads what its controls then show.
-ShownDiary Load(const CliServices& services, const std::string& diary) {
+Choices ChoicesOf(const CommandArguments& arguments, const TDate& today) {
+  Choices choices;
+  if (arguments.IsSet("range")) {
+    const QStringList range = arguments.Values("range");
+    choices.first = ShownDayArgument(range[0], today);
+    choices.last = ShownDayArgument(range[1], today);
+    if (*choices.first > *choices.last) {
+      throw UsageError(Fill(CliText::tr("the range's first day, %1, is after its last, %2"),
+                            {IsoText(*choices.first), IsoText(*choices.last)}));
+    }
+  }
+  if (arguments.IsSet("days")) {
+    const std::string text = Bytes(arguments.Value("days"));
+    const SpinRules& rules = kSpinEdit2Rules;
+    const bool digits = !text.empty() && text.size() <= 2 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(text) < rules.MinValue || std::stoi(text) > rules.MaxValue) {
+      throw UsageError(
+          Fill(CliText::tr("--days is a whole number from %1 to %2, not '%3'"),
+               {std::to_string(rules.MinValue), std::to_string(rules.MaxValue), text}));
+    }
+    choices.days = std::stoi(text);
+  }
+  return choices;
+}
+
+// Clicks the day as the user does, in the row given: 1 ends the range there, 2 starts it.
+void Click(WindowlessForm1& form, const Span& span, const TDate& day, int row) {
+  MemStringGrid* grids[] = {nullptr, &form.gd1, &form.gd2, &form.gd3};
+  for (int i = 1; i <= 3; ++i) {
+    if (span.Years[i] == day.Year && span.Months[i] == day.Month) grids[i]->Select(day.Day, row);
+  }
+}
+
+// Runs the window's start-up without a window, makes the user's choices in it as the
+// user would, and reads what its controls then show.
+ShownDiary Load(const CliServices& services, const std::string& diary, const Choices& choices) {
   // One reading of the date serves the form and the labels alike, even at midnight.
   const FixedClock today(services.Today.Today());
   ProfileIniFileOpener opener(services.Files);
   WindowlessForm1 form(TForm1Services{today, services.DateFormats, diary, opener,
                                       [&](const std::string& note) { Tell(services, {note}); }});
   form.Logic.FormCreate();
-
   const Span span = DeriveSpan(today.Today());
+  if (choices.first) {
+    Click(form, span, *choices.last, 1);
+    Click(form, span, *choices.first, 2);
+  }
+  if (choices.days) form.SpinEdit2.SetValue(*choices.days);
+
   const MemStringGrid* grids[] = {nullptr, &form.gd1, &form.gd2, &form.gd3};
   ShownDiary shown;
   for (int i = 1; i <= 3; ++i) {
-    ShownMonth month{grids[i]->Cell(0, 0), span.Years[i], span.Months[i], {}};
-    for (int d = 1; d <= span.Days[i]; ++d)
+    ShownMonth month{grids[i]->Cell(0, 0), span.Years[i], span.Months[i], {}, 0};
+    for (int d = 1; d <= span.Days[i]; ++d) {
       month.minutes.push_back(CellInteger(grids[i]->Cell(d, 1)));
+      month.total += month.minutes.back();
+    }
     shown.months.push_back(std::move(month));
   }
   // The range is where the window numbers the days in its "選択" row, oldest first.
@@ -68,25 +115,16 @@ ShownDiary Load(const CliServices& services, const std::string& diary) {
   return shown;
 }
 
-std::string MonthText(int year, int month) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d", year, month);
-  return text;
-}
-
-void PrintText(const ShownDiary& shown, std::ostream& out) {
+void PrintText(const ShownDiary& shown, int first_day_of_week, std::ostream& out) {
   for (const ShownMonth& month : shown.months) {
-    out << month.label << " (" << MonthText(month.year, month.month) << ")\n";
-    for (size_t d = 1; d <= month.minutes.size(); ++d) {
-      char line[48];
-      std::snprintf(line, sizeof line, "%4zu %8lld\n", d,
-                    static_cast<long long>(month.minutes[d - 1]));
-      out << line;
-    }
+    out << MonthCalendar(month, first_day_of_week) << "\n";
   }
-  out << "Range " << IsoText(shown.first) << " to " << IsoText(shown.last) << ": " << shown.total
-      << " minutes\n"
-      << "Forecast over " << shown.forecast_days << " days: " << shown.forecast << " minutes\n";
+  out << Fill(CliText::tr("Range %1 to %2: %3 minutes"),
+              {IsoText(shown.first), IsoText(shown.last), std::to_string(shown.total)})
+      << "\n"
+      << Fill(CliText::tr("Forecast over %1 days: %2 minutes"),
+              {std::to_string(shown.forecast_days), std::to_string(shown.forecast)})
+      << "\n";
 }
 
 void PrintJson(const ShownDiary& shown, std::ostream& out) {
@@ -100,7 +138,8 @@ void PrintJson(const ShownDiary& shown, std::ostream& out) {
     months.append(QJsonObject{{"label", QString::fromStdString(month.label)},
                               {"year", month.year},
                               {"month", month.month},
-                              {"days", days}});
+                              {"days", days},
+                              {"total", static_cast<qint64>(month.total)}});
   }
   const QJsonObject range{{"first", QString::fromStdString(IsoText(shown.first))},
                           {"last", QString::fromStdString(IsoText(shown.last))},
@@ -115,16 +154,27 @@ void PrintJson(const ShownDiary& shown, std::ostream& out) {
 
 Show::Show() {
   name = "show";
-  description = "Shows the three months, the range total and the forecast, as the window does.";
-  options = {{"json", "Prints it as one JSON object."}};
+  description =
+      CliText::tr("Shows the three months, the range total and the forecast, as the window does.");
+  options = {
+      {"json", CliText::tr("Prints it as one JSON object.")},
+      {"range",
+       CliText::tr("Totals the days FIRST to LAST, as selecting them in the window does; "
+                   "by default the 31 days ending today."),
+       "FIRST LAST"},
+      {"days", CliText::tr("Forecasts over N days, 1 to 99; by default 31."), "N"},
+  };
+  pairedOptions = {"range"};
 }
 
 void Show::Run(const CommandArguments& arguments, const CliServices& services) const {
-  const ShownDiary shown = Load(services, arguments.diary);
+  const Choices choices = ChoicesOf(arguments, services.Today.Today());
+  SayIfMissing(services, arguments);
+  const ShownDiary shown = Load(services, arguments.diary, choices);
   if (arguments.IsSet("json")) {
     PrintJson(shown, services.Out);
   } else {
-    PrintText(shown, services.Out);
+    PrintText(shown, services.FirstDayOfWeek, services.Out);
   }
 }
 

@@ -6,24 +6,48 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 namespace zelvo {
 
-// Raised when the diary file cannot be changed. The message is the one the user sees.
-class DiaryWriteError : public std::runtime_error {
+// What a diary error is about, beside the message the window shows: the file, and the
+// system's reason where there is one (a library's own text where there is none), so
+// that a program can say why in its own words.
+class DiaryError : public std::runtime_error {
  public:
-  explicit DiaryWriteError(const std::string& path)
-      : std::runtime_error(path + " に書き込めません") {}
+  DiaryError(const std::string& message, std::string path, std::error_code reason,
+             std::string detail)
+      : std::runtime_error(message),
+        path_(std::move(path)),
+        reason_(reason),
+        detail_(std::move(detail)) {}
+  const std::string& Path() const { return path_; }
+  std::error_code Reason() const { return reason_; }  // empty when none was given
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  std::string path_;
+  std::error_code reason_;
+  std::string detail_;
+};
+
+// Raised when the diary file cannot be changed. The message is the one the user sees.
+class DiaryWriteError : public DiaryError {
+ public:
+  explicit DiaryWriteError(const std::string& path, std::error_code reason = {},
+                           std::string detail = {})
+      : DiaryError(path + " に書き込めません", path, reason, std::move(detail)) {}
 };
 
 // Raised when the diary file is there but cannot be read: showing its days as zeros
 // without a word would let the next save write over the real totals.
-class DiaryReadError : public std::runtime_error {
+class DiaryReadError : public DiaryError {
  public:
-  explicit DiaryReadError(const std::string& path)
-      : std::runtime_error(path + " を読み込めません") {}
+  explicit DiaryReadError(const std::string& path, std::error_code reason = {},
+                          std::string detail = {})
+      : DiaryError(path + " を読み込めません", path, reason, std::move(detail)) {}
 };
 
 // A section's keys and their values, in file order.

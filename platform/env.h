@@ -117,9 +117,12 @@ class Env {
 // About as long as a user waits for a window to close before wondering.
 inline constexpr std::chrono::milliseconds kLockWait{10000};
 
-// The real file system.
+// The real file system; its warnings go to stderr after "Zelvo: ", the window's name.
 Env& PosixEnv();
-// The real file system with a shorter wait for the lock, for tests of the wait.
-std::unique_ptr<Env> NewPosixEnv(std::chrono::milliseconds lock_wait);
+// The real file system with another wait for the lock (tests of the wait use a shorter
+// one), whose warnings start with program's name, as the other lines that program
+// writes to stderr do.
+std::unique_ptr<Env> NewPosixEnv(std::chrono::milliseconds lock_wait,
+                                 std::string program = "Zelvo");
 
 }  // namespace zelvo

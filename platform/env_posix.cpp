@@ -61,6 +61,7 @@ class Fd {
 // Only a regular file of a sane size is read: a FIFO or device could block or never
 // end, and a huge sparse file would exhaust memory.
 void CheckReadable(const std::string& path, const struct stat& st, int64_t max_size) {
+  if (S_ISDIR(st.st_mode)) Fail(EISDIR, path + " is a folder");
   if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
   if (st.st_size > max_size) Fail(EFBIG, path + " is too large");
 }
@@ -190,7 +191,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 class PosixEnvImpl final : public Env {
  public:
-  explicit PosixEnvImpl(std::chrono::milliseconds lock_wait) : lock_wait_(lock_wait) {}
+  PosixEnvImpl(std::chrono::milliseconds lock_wait, std::string program)
+      : lock_wait_(lock_wait), program_(std::move(program)) {}
 
   std::optional<std::string> ReadFileUpTo(const std::string& path, int64_t max_size) override {
     struct stat st {};
@@ -283,6 +285,7 @@ class PosixEnvImpl final : public Env {
     auto file = std::make_unique<PosixWritableFile>(fd, path);
     struct stat st {};
     if (::fstat(fd, &st) != 0) Fail("stat " + path);
+    if (S_ISDIR(st.st_mode)) Fail(EISDIR, path + " is a folder");
     if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
     return file;
   }
@@ -382,7 +385,7 @@ class PosixEnvImpl final : public Env {
   }
 
   void Warn(const std::string& message) override {
-    std::fprintf(stderr, "Zelvo: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), message.c_str());
   }
 
  private:
@@ -406,17 +409,18 @@ class PosixEnvImpl final : public Env {
   }
 
   std::chrono::milliseconds lock_wait_;
+  std::string program_;
 };
 
 }  // namespace
 
 Env& PosixEnv() {
-  static PosixEnvImpl env(kLockWait);
+  static PosixEnvImpl env(kLockWait, "Zelvo");
   return env;
 }
 
-std::unique_ptr<Env> NewPosixEnv(std::chrono::milliseconds lock_wait) {
-  return std::make_unique<PosixEnvImpl>(lock_wait);
+std::unique_ptr<Env> NewPosixEnv(std::chrono::milliseconds lock_wait, std::string program) {
+  return std::make_unique<PosixEnvImpl>(lock_wait, std::move(program));
 }
 
 }  // namespace zelvo

@@ -1,5 +1,7 @@
 #include "platform/profile_ini_file.h"
 
+#include <system_error>
+
 #include "core/ini_integer.h"
 #include "platform/file_replace.h"
 
@@ -73,8 +75,10 @@ const profile::Index& ProfileIniFile::Current() {
   try {
     const std::unique_ptr<FileLock> lock = LockAndRecover(env_, path_, read_wait_);
     parse_.emplace(env_.ReadFile(path_).value_or(std::string()));
-  } catch (const std::exception&) {  // the user sees the diary's message, not a library's
-    throw DiaryReadError(path_);
+  } catch (const std::system_error& error) {  // the user sees the diary's message, with its cause
+    throw DiaryReadError(path_, error.code());
+  } catch (const std::exception& error) {
+    throw DiaryReadError(path_, {}, error.what());
   }
   return *parse_;
 }
@@ -105,8 +109,10 @@ void ProfileIniFile::Update(const std::function<void(IniFile&)>& edits) {
     if (text.changed()) ReplaceContents(env_, path_, text.text());
   } catch (const DiaryWriteError&) {
     throw;
-  } catch (const std::exception&) {  // the user sees the diary's message, not a library's
-    throw DiaryWriteError(path_);
+  } catch (const std::system_error& error) {  // the user sees the diary's message, with its cause
+    throw DiaryWriteError(path_, error.code());
+  } catch (const std::exception& error) {
+    throw DiaryWriteError(path_, {}, error.what());
   }
 }
 

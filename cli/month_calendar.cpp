@@ -1,0 +1,85 @@
+#include "cli/month_calendar.h"
+
+#include <algorithm>
+
+#include "cli/cli_text.h"
+#include "cli/iso_date.h"
+
+namespace zelvo::cli {
+namespace {
+
+// Columns a terminal gives the text: the only wide characters here are the Japanese
+// names of the days, two columns each.
+size_t Columns(const std::string& text) {
+  size_t columns = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      ++columns;
+    } else if ((byte & 0xC0) != 0x80) {
+      columns += 2;
+    }
+  }
+  return columns;
+}
+
+std::string RightAligned(const std::string& text, size_t width) {
+  const size_t columns = Columns(text);
+  return std::string(width > columns ? width - columns : 0, ' ') + text;
+}
+
+// Monday first, as DayOfWeek counts.
+std::string DayName(int day_of_week) {
+  const QString names[] = {CliText::tr("Mo"), CliText::tr("Tu"), CliText::tr("We"),
+                           CliText::tr("Th"), CliText::tr("Fr"), CliText::tr("Sa"),
+                           CliText::tr("Su")};
+  return Fill(names[day_of_week - 1]);
+}
+
+std::string Line(const std::vector<std::string>& cells, size_t width) {
+  std::string line;
+  for (const std::string& cell : cells) line += RightAligned(cell, width);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line + "\n";
+}
+
+}  // namespace
+
+int DayOfWeek(int year, int month, int day) {
+  // Sakamoto's method: 0 for Sunday.
+  static const int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (month < 3) year -= 1;
+  const int sunday_first =
+      (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
+  return sunday_first == 0 ? 7 : sunday_first;
+}
+
+std::string MonthCalendar(const ShownMonth& month, int first_day_of_week) {
+  size_t width = 3;
+  for (const int64_t minutes : month.minutes) {
+    width = std::max(width, std::to_string(minutes).size() + 1);
+  }
+  std::string block =
+      Fill(CliText::tr("%1 (%2): %3 minutes"),
+           {month.label, MonthText(month.year, month.month), std::to_string(month.total)}) +
+      "\n";
+  std::vector<std::string> names;
+  for (int i = 0; i < 7; ++i) names.push_back(DayName((first_day_of_week - 1 + i) % 7 + 1));
+  block += Line(names, width);
+  // Cells before day 1 in its week stay blank.
+  const int lead = (DayOfWeek(month.year, month.month, 1) - first_day_of_week + 7) % 7;
+  std::vector<std::string> days(lead);
+  std::vector<std::string> minutes(lead);
+  for (size_t d = 1; d <= month.minutes.size(); ++d) {
+    days.push_back(std::to_string(d));
+    minutes.push_back(std::to_string(month.minutes[d - 1]));
+    if (days.size() == 7 || d == month.minutes.size()) {
+      block += Line(days, width) + Line(minutes, width);
+      days.clear();
+      minutes.clear();
+    }
+  }
+  return block;
+}
+
+}  // namespace zelvo::cli
