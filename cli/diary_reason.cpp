@@ -38,7 +38,7 @@ std::string ReasonText(std::error_code reason) {
     case EFBIG:
       return Fill(CliText::tr("larger than the 64 MiB a diary may have"));
     case ETIMEDOUT:  // the only wait there is: for another save's lock
-      return Fill(CliText::tr("busy: held by another save for more than 10 seconds"));
+      return Fill(CliText::tr("busy: held by another save"));
     case ELOOP:
       return Fill(CliText::tr("too many symbolic links"));
     default:

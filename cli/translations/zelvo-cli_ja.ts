@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>ZelvoCli</name>
+    <name>CliText</name>
+    <message>
+        <source>Adds MINUTES to today&apos;s total, as the window&apos;s OK does.</source>
+        <translation>MINUTES を今日の合計に足します。ウィンドウの OK と同じです。</translation>
+    </message>
+    <message>
+        <source>Minutes to add, a whole number; negative takes some off.</source>
+        <translation>足す分数。整数で、負の数なら差し引きます。</translation>
+    </message>
+    <message>
+        <source>Adds to that day instead: YYYY-MM-DD, today or yesterday, in the three shown months and not after today.</source>
+        <translation>代わりにその日に足します。YYYY-MM-DD、today または yesterday で、表示される 3 か月の中の今日までの日です。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number of minutes</source>
+        <translation>&apos;%1&apos; は分数を表す整数ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; minutes is more than a day of the diary holds (-2147483648 to 2147483647)</source>
+        <translation>&apos;%1&apos; 分はダイアリーの 1 日に記録できる範囲 (-2147483648 〜 2147483647) を超えています</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date: write it YYYY-MM-DD, today or yesterday</source>
+        <translation>&apos;%1&apos; は日付ではありません。YYYY-MM-DD、today または yesterday と書いてください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date: a year has 12 months</source>
+        <translation>&apos;%1&apos; は日付ではありません。1 年は 12 か月です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date: %2 has %3 days</source>
+        <translation>&apos;%1&apos; は日付ではありません。%2 は %3 日までです</translation>
+    </message>
+    <message>
+        <source>%1 is not in the three shown months, which begin on %2</source>
+        <translation>%1 は表示される 3 か月 (%2 から) に入っていません</translation>
+    </message>
+    <message>
+        <source>%1 is after today, %2</source>
+        <translation>%1 は今日 (%2) より後です</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 が 2 回以上指定されています</translation>
+    </message>
+    <message>
+        <source>%1 needs two values</source>
+        <translation>%1 には値が 2 つ必要です</translation>
+    </message>
+    <message>
+        <source>--diary needs a file name</source>
+        <translation>--diary にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Uses the diary file PATH instead of Zelvo.ini beside the program.</source>
+        <translation>プログラムと同じフォルダーの Zelvo.ini の代わりにダイアリーファイル PATH を使います。</translation>
+    </message>
+    <message>
+        <source>Prints nothing when done, for hooks and scripts.</source>
+        <translation>終わっても何も表示しません。フックやスクリプト向けです。</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; という名前のオプションはありません</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 help %2&apos; for more.</source>
+        <translation>詳しくは &apos;%1 help %2&apos; を実行してください。</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 には %2 が必要です</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>余分な引数 &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>%1 minutes is more than a day of the diary holds; %2 holds %3</source>
+        <translation>%1 分はダイアリーの 1 日に記録できる範囲を超えています。%2 は %3 になります</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes (%3)</source>
+        <translation>%1: %2 分 (%3)</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>理由は不明です</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの途中にフォルダーでないものがあります</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>デバイスの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>ディスク容量の割り当てを超えています</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>larger than the 64 MiB a diary may have</source>
+        <translation>ダイアリーの上限 64 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>busy: held by another save</source>
+        <translation>使用中です。ほかの保存が使っています</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>シンボリックリンクが多すぎます</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>The Zelvo diary of telephone-call minutes, from the command line. It reads
+and writes the same diary as the window.</source>
+        <translation>Zelvo のお電話時間ダイアリーをコマンドラインから使います。
+ウィンドウと同じダイアリーを読み書きします。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>コマンド:</translation>
+    </message>
+    <message>
+        <source>Shows this help, or with a command&apos;s name what it takes.</source>
+        <translation>このヘルプを、コマンド名を付けるとそのコマンドの使い方を表示します。</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 help COMMAND&apos; for what a command takes.</source>
+        <translation>コマンドの使い方は &apos;%1 help COMMAND&apos; で表示されます。</translation>
+    </message>
+    <message>
+        <source>show, add, set, export or help.</source>
+        <translation>show、add、set、export または help。</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 help&apos; for the commands.</source>
+        <translation>コマンドの一覧は &apos;%1 help&apos; で表示されます。</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; という名前のコマンドはありません</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>コマンドが指定されていません</translation>
+    </message>
+    <message>
+        <source>--version takes no command</source>
+        <translation>--version にはコマンドを付けられません</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>出力を書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>出力を書き込めません</translation>
+    </message>
+    <message>
+        <source>skipped [%1]: no month&apos;s section in the short date format %2 or its variants</source>
+        <translation>[%1] を読み飛ばしました: 短い日付の形式 %2 とその変形のどれでも月のセクションではありません</translation>
+    </message>
+    <message>
+        <source>skipped [%1]: the same month as [%2]</source>
+        <translation>[%1] を読み飛ばしました: [%2] と同じ月です</translation>
+    </message>
+    <message>
+        <source>Prints every day the diary holds, as CSV or JSON.</source>
+        <translation>ダイアリーにあるすべての日を CSV か JSON で出力します。</translation>
+    </message>
+    <message>
+        <source>csv (the default) or json.</source>
+        <translation>csv (既定) または json。</translation>
+    </message>
+    <message>
+        <source>--format is csv or json, not &apos;%1&apos;</source>
+        <translation>--format は csv か json で、&apos;%1&apos; ではありません</translation>
+    </message>
+    <message>
+        <source>there is no diary %1; it reads as empty</source>
+        <translation>ダイアリー %1 はありません。空のダイアリーとして読みます</translation>
+    </message>
+    <message>
+        <source>there is no diary %1, nor its folder; it reads as empty</source>
+        <translation>ダイアリー %1 もそのフォルダーもありません。空のダイアリーとして読みます</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 minutes</source>
+        <translation>%1 (%2): %3 分</translation>
+    </message>
+    <message>
+        <source>Sets a day&apos;s total, to correct a mistake.</source>
+        <translation>ある日の合計を設定し直します。間違いの訂正用です。</translation>
+    </message>
+    <message>
+        <source>The day: YYYY-MM-DD, today or yesterday, in the three shown months and not after today.</source>
+        <translation>その日。YYYY-MM-DD、today または yesterday で、表示される 3 か月の中の今日までの日です。</translation>
+    </message>
+    <message>
+        <source>The day&apos;s new total, a whole number.</source>
+        <translation>その日の新しい合計。整数です。</translation>
+    </message>
+    <message>
+        <source>the range&apos;s first day, %1, is after its last, %2</source>
+        <translation>範囲の最初の日 %1 が最後の日 %2 より後です</translation>
+    </message>
+    <message>
+        <source>--days is a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--days は %1 から %2 までの整数で、&apos;%3&apos; ではありません</translation>
+    </message>
+    <message>
+        <source>Range %1 to %2: %3 minutes</source>
+        <translation>範囲 %1 〜 %2: %3 分</translation>
+    </message>
+    <message>
+        <source>Forecast over %1 days: %2 minutes</source>
+        <translation>%1 日後の予想: %2 分</translation>
+    </message>
+    <message>
+        <source>Shows the three months, the range total and the forecast, as the window does.</source>
+        <translation>3 か月分と範囲の合計、予想をウィンドウと同じように表示します。</translation>
+    </message>
+    <message>
+        <source>Prints it as one JSON object.</source>
+        <translation>1 つの JSON オブジェクトとして出力します。</translation>
+    </message>
+    <message>
+        <source>Totals the days FIRST to LAST, as selecting them in the window does; by default the 31 days ending today.</source>
+        <translation>FIRST から LAST までの日を合計します。ウィンドウでの選択と同じです。既定は今日までの 31 日です。</translation>
+    </message>
+    <message>
+        <source>Forecasts over N days, 1 to 99; by default 31.</source>
+        <translation>N 日 (1 〜 99) で予想します。既定は 31 です。</translation>
+    </message>
 </context>
 </TS>
