@@ -25,7 +25,7 @@ struct CommandArguments {
   }
 
   QStringList positional;
-  std::map<QString, QStringList> options;  // by the option's first name; a switch holds ""
+  std::map<QString, QStringList> options;  // by the option's long name; a switch holds ""
   std::string diary;                       // the diary file's full path
   bool diary_given = false;                // named by --diary, not the one beside the program
   bool help = false;                       // --help: nothing else was checked

@@ -120,12 +120,16 @@ QCommandLineOption QuietOption() {
   return {{"q", "quiet"}, CliText::tr("Prints nothing when done, for hooks and scripts.")};
 }
 
-std::string ParseErrorText(const QCommandLineParser& parser) {
+std::string ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
+    // Qt gives the name without its dashes; the user wants it as typed.
     const QString& name = unknown.constFirst();
-    return Fill(CliText::tr("unknown option '%1'"),
-                {Bytes((name.size() == 1 ? "-" : "--") + name)});
+    QString typed = (name.size() == 1 ? "-" : "--") + name;
+    for (const QString& argument : arguments) {
+      if (argument == "--" + name || argument.startsWith("--" + name + "=")) typed = "--" + name;
+    }
+    return Fill(CliText::tr("unknown option '%1'"), {Bytes(typed)});
   }
   // Qt's other complaint, a value missing or unexpected, in the style of the others.
   QString text = parser.errorText();
@@ -163,7 +167,9 @@ CommandArguments ParseCommandArguments(const Command& command, const QStringList
       command.options + QList<QCommandLineOption>{DiaryOption(), HelpOption()};
   CommandArguments result;
   const QStringList single = WithoutPairs(command, arguments, result.options);
-  if (!parser.parse(OptionsFirst(single, options))) throw UsageError(ParseErrorText(parser));
+  if (!parser.parse(OptionsFirst(single, options))) {
+    throw UsageError(ParseErrorText(parser, arguments));
+  }
   if (parser.isSet(HelpOption())) {
     result.help = true;
     return result;
@@ -186,8 +192,9 @@ CommandArguments ParseCommandArguments(const Command& command, const QStringList
         Fill(CliText::tr("unexpected argument '%1'"), {Bytes(result.positional[wanted])}));
   }
   for (const QCommandLineOption& option : command.options) {
-    if (parser.isSet(option) && !command.pairedOptions.contains(option.names().constFirst())) {
-      result.options[option.names().constFirst()] = QStringList{parser.value(option)};
+    const QString name = option.names().constLast();
+    if (parser.isSet(option) && !command.pairedOptions.contains(name)) {
+      result.options[name] = QStringList{parser.value(option)};
     }
   }
   const std::optional<QString> diary =

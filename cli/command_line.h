@@ -20,8 +20,9 @@ QCommandLineOption DiaryOption();
 // Taken by the commands that save, whose line saying what the day now holds it silences.
 QCommandLineOption QuietOption();
 
-// What QCommandLineParser found wrong, as zelvo-cli's other messages say it.
-std::string ParseErrorText(const QCommandLineParser& parser);
+// What QCommandLineParser found wrong in the arguments, as zelvo-cli's other messages
+// say it.
+std::string ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments);
 
 // Qt's help text, with the program named as users call it ("zelvo-cli", or
 // "zelvo-cli add" for a command) rather than by whatever path started it.

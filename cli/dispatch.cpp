@@ -89,7 +89,7 @@ void Help(const QStringList& rest, const CliServices& services, const QCommandLi
 // Runs the command line; the command it names, once known, goes to *command.
 void Dispatch(const QStringList& arguments, const CliServices& services, QCommandLineParser& parser,
               const Commands& commands, const Command*& command) {
-  if (!parser.parse(arguments)) throw UsageError(ParseErrorText(parser));
+  if (!parser.parse(arguments)) throw UsageError(ParseErrorText(parser, arguments));
   QStringList rest = parser.positionalArguments();
   if (rest.isEmpty()) {
     if (parser.isSet(HelpOption())) {

@@ -1,0 +1,61 @@
+# bash completion for zelvo-cli: its commands, their options, --format's values, the
+# date words, and file names after --diary.
+_zelvo_cli() {
+  local cur prev words cword
+  _init_completion || return
+
+  case $prev in
+    --diary)
+      _filedir
+      return
+      ;;
+    --format)
+      COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
+      return
+      ;;
+    --day | --range)
+      COMPREPLY=($(compgen -W 'today yesterday' -- "$cur"))
+      return
+      ;;
+    --days)
+      return
+      ;;
+  esac
+  # The second value of --range, and set's DATE.
+  if ((cword > 2)) && [[ ${words[cword - 2]} == --range ]]; then
+    COMPREPLY=($(compgen -W 'today yesterday' -- "$cur"))
+    return
+  fi
+
+  local command='' i
+  for ((i = 1; i < cword; i++)); do
+    case ${words[i]} in
+      --diary) ((i++)) ;;
+      -*) ;;
+      *)
+        command=${words[i]}
+        break
+        ;;
+    esac
+  done
+
+  local options
+  case $command in
+    '') options='--diary --help --version' ;;
+    show) options='--json --range --days --diary --help' ;;
+    add) options='--day --quiet --diary --help' ;;
+    set) options='--quiet --diary --help' ;;
+    export) options='--format --diary --help' ;;
+    *) options='' ;;
+  esac
+  if [[ $cur == -* ]]; then
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+  elif [[ -z $command ]]; then
+    COMPREPLY=($(compgen -W 'show add set export help' -- "$cur"))
+  elif [[ $command == help ]] && ((i == cword - 1)); then
+    COMPREPLY=($(compgen -W 'show add set export' -- "$cur"))
+  elif [[ $command == set ]] && ((i == cword - 1)); then
+    COMPREPLY=($(compgen -W 'today yesterday' -- "$cur"))
+  fi
+} &&
+  complete -F _zelvo_cli zelvo-cli

@@ -35,15 +35,28 @@ TEST(BadInputTest, SaysWhyAndWritesNothing) {
       {{"add", ""}, "''"},
       {{"add", "-"}, "'-'"},
       {{"add", "+-5"}, "'+-5'"},
-      {{"add", "--5"}, "'5'"},  // no number: an option, and no known one
+      {{"add", "--5"}, "unknown option '--5'"},  // no number: an option, and no known one
+      // Beyond what a day holds: a typo, not a total to save as the nearest.
+      {{"add", "2147483648"}, "'2147483648' minutes is more than a day of the diary holds"},
+      {{"add", "-2147483649"}, "'-2147483649' minutes is more than"},
+      {{"add", "99999999999999999999999"}, "'99999999999999999999999' minutes is more than"},
+      {{"set", "2026-12-18", "99999999999"}, "'99999999999' minutes is more than"},
       {{"add", "5", "6"}, "unexpected argument '6'"},
-      {{"add", "5", "--bogus"}, "'bogus'"},
-      {{"add", "5", "--day"}, "Missing value after '--day'"},
-      {{"add", "5", "--day", "2026-13-01"}, "'2026-13-01' is not a date"},
-      {{"add", "5", "--day", "2026/12/01"}, "'2026/12/01'"},
-      {{"add", "5", "--day", "2026-12-01T10"}, "'2026-12-01T10'"},
-      {{"add", "5", "--day", "2026-2-01"}, "'2026-2-01'"},
-      {{"add", "5", "--day", "2026-02-30"}, "'2026-02-30'"},
+      {{"add", "5", "--bogus"}, "unknown option '--bogus'"},
+      {{"add", "5", "-x"}, "unknown option '-x'"},
+      {{"add", "5", "--day"}, "--day needs a value"},
+      {{"add", "5", "--day", "2026-13-01"}, "'2026-13-01' is not a date: a year has 12 months"},
+      {{"add", "5", "--day", "2026-00-01"}, "'2026-00-01' is not a date: a year has 12 months"},
+      {{"add", "5", "--day", "2026/12/01"}, "'2026/12/01' is not a date: write it YYYY-MM-DD"},
+      {{"add", "5", "--day", "2026-12-01T10"}, "'2026-12-01T10' is not a date: write it"},
+      {{"add", "5", "--day", "26-12-01"}, "'26-12-01' is not a date: write it"},
+      {{"add", "5", "--day", "2026-012-01"}, "'2026-012-01' is not a date: write it"},
+      {{"add", "5", "--day", "2026-12-"}, "'2026-12-' is not a date: write it"},
+      {{"add", "5", "--day", "Today"}, "'Today' is not a date: write it"},
+      {{"add", "5", "--day", "tomorrow"}, "'tomorrow' is not a date: write it"},
+      {{"add", "5", "--day", "2026-02-30"}, "'2026-02-30' is not a date: 2026-02 has 28 days"},
+      {{"add", "5", "--day", "2026-11-31"}, "'2026-11-31' is not a date: 2026-11 has 30 days"},
+      {{"add", "5", "--day", "2026-12-0"}, "'2026-12-0' is not a date: 2026-12 has 31 days"},
       {{"add", "5", "--day", "-5"}, "'-5' is not a date"},
       {{"add", "5", "--day", "2026-12-19"}, "2026-12-19 is after today"},
       {{"add", "5", "--day", "2026-09-30"}, "not in the three shown months"},  // erased on save
@@ -57,12 +70,30 @@ TEST(BadInputTest, SaysWhyAndWritesNothing) {
       {{"set", "5", "2026-12-18"}, "'5' is not a date"},
       {{"set", "2026-12-18", "five"}, "'five'"},
       {{"set", "2027-01-01", "5"}, "after today"},
-      {{"set", "2026-12-18", "5", "--day", "2026-12-01"}, "'day'"},
+      {{"set", "2026-12-18", "5", "--day", "2026-12-01"}, "unknown option '--day'"},
       {{"show", "extra"}, "unexpected argument 'extra'"},
-      {{"show", "--format", "json"}, "'format'"},
+      {{"show", "--format", "json"}, "unknown option '--format'"},
+      {{"show", "--range", "2026-12-01"}, "--range needs two values"},
+      {{"show", "--range", "2026-12-18", "2026-12-01"},
+       "the range's first day, 2026-12-18, is after its last, 2026-12-01"},
+      {{"show", "--range", "2026-09-30", "today"}, "2026-09-30 is not in the three shown months"},
+      {{"show", "--range", "today", "2026-12-19"}, "2026-12-19 is after today"},
+      {{"show", "--range", "x", "today"}, "'x' is not a date"},
+      {{"show", "--range", "today", "today", "--range", "today", "today"},
+       "--range is given more than once"},
+      {{"show", "--days", "0"}, "--days is a whole number from 1 to 99, not '0'"},
+      {{"show", "--days", "100"}, "not '100'"},
+      {{"show", "--days", "-1"}, "not '-1'"},
+      {{"show", "--days", "1.5"}, "not '1.5'"},
+      {{"show", "--days"}, "--days needs a value"},
       {{"export", "--format", "xml"}, "--format is csv or json, not 'xml'"},
-      {{"export", "--json"}, "'json'"},
-      {{"-5"}, "'5'"},
+      {{"export", "--json"}, "unknown option '--json'"},
+      {{"-5"}, "unknown option '-5'"},
+      {{"--x=1", "show"}, "unknown option '--x'"},
+      {{"--bogus", "show"}, "unknown option '--bogus'"},
+      {{"help", "bogus"}, "unknown command 'bogus'"},
+      {{"help", "add", "5"}, "unexpected argument '5'"},
+      {{"add", "-q"}, "needs MINUTES"},
       {{"add", "\xff"}, "'\xff' is not a whole number"},  // the user's bytes, as given
   };
   for (const auto& c : cases) {
@@ -92,8 +123,10 @@ TEST(BadInputTest, NamesTheCommandsUsage) {
 TEST(BadInputTest, HelpGoesToStdoutAndWritesNothing) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
                                                     {"-h"},
+                                                    {"help"},
                                                     {"add", "--help"},
                                                     {"--help", "add"},
+                                                    {"help", "add"},
                                                     {"add", "abc", "-h"}}) {
     TempDir dir;
     WriteBytes(dir / "Zelvo.ini", kDiary);
@@ -109,7 +142,9 @@ TEST(BadInputTest, HelpGoesToStdoutAndWritesNothing) {
   for (const char* command : {"\n  show ", "\n  add ", "\n  set ", "\n  export "}) {
     EXPECT_NE(help.find(command), std::string::npos) << command;
   }
-  EXPECT_NE(RunCli({"add", "--help"}, kToday, dir / "Zelvo.ini").out.find("--day <YYYY-MM-DD>"),
+  EXPECT_NE(RunCli({"add", "--help"}, kToday, dir / "Zelvo.ini").out.find("--day <DATE>"),
+            std::string::npos);
+  EXPECT_NE(RunCli({"show", "--help"}, kToday, dir / "Zelvo.ini").out.find("--range <FIRST LAST>"),
             std::string::npos);
 }
 

@@ -36,10 +36,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment, const std::string& out_file) {
   // The output goes to files, so no pipe can fill up while the child runs.
   const TempDir dir;
-  const std::string out = dir / "out";
+  const std::string out = out_file.empty() ? dir / "out" : out_file;
   const std::string err = dir / "err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -56,8 +56,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   if (spawned != 0) throw std::runtime_error("cannot start " + program);
   int status = 0;
   if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid");
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out).value_or(""),
-          ReadBytes(err).value_or("")};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          out_file.empty() ? ReadBytes(out).value_or("") : "", ReadBytes(err).value_or("")};
 }
 
 }  // namespace zelvo::testing

@@ -15,16 +15,22 @@
 namespace zelvo::testing {
 
 CliResult RunCli(const std::vector<std::string>& arguments, const TDate& today,
-                 const std::string& diary, const ShortDateFormat& format, Env& files) {
+                 const std::string& diary, const ShortDateFormat& format, Env& files,
+                 const CliLocale& locale) {
   QStringList line{"zelvo-cli"};
   for (const std::string& argument : arguments) line << QString::fromLatin1(argument);
   const FixedClock clock(today);
   std::ostringstream out;
   std::ostringstream err;
   CliResult result;
-  result.status = cli::RunZelvoCli(
-      line,
-      cli::CliServices{clock, {"", format, EveryLocalesShortDateFormat}, diary, files, out, err});
+  result.status = cli::RunZelvoCli(line, cli::CliServices{clock,
+                                                          {"", format, EveryLocalesShortDateFormat},
+                                                          diary,
+                                                          files,
+                                                          out,
+                                                          err,
+                                                          locale.messages,
+                                                          locale.first_day_of_week});
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <string>
 
+#include "cli/diary_reason.h"
 #include "cli_run.h"
 #include "core/diary_names.h"
 #include "platform/locale_date_format.h"
@@ -103,13 +104,16 @@ TEST(ExportTest, NoDiaryIsNoDays) {
   EXPECT_EQ(testing::ListDirectory(dir.path()), "");
 }
 
-TEST(ExportTest, AnUnreadableDiaryGivesTheWindowsMessage) {
+TEST(ExportTest, AnUnreadableDiarySaysWhyAndPrintsNoDays) {
   TempDir dir;
   const std::string path = dir / "Zelvo.ini";
   ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
   const testing::CliResult result = RunCli({"export"}, kToday, path);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, path + " を読み込めません\n");
+  EXPECT_EQ(result.err, "zelvo-cli: " +
+                            cli::DiaryErrorText(DiaryReadError(
+                                path, std::make_error_code(std::errc::is_a_directory))) +
+                            "\n");
   EXPECT_EQ(result.out, "");
 }
 

@@ -1,10 +1,11 @@
-// Every command under another save's lock: one wait, then the diary's message, and
-// nothing written.
+// Every command under another save's lock: one wait, then a line saying so, and nothing
+// written.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 
+#include "cli/diary_reason.h"
 #include "cli_diary.h"
 #include "cli_run.h"
 #include "support/fault_env.h"
@@ -20,12 +21,12 @@ using testing::kToday;
 TEST(LockTest, EachCommandWaitsOnceThenSaysSoAndWritesNothing) {
   const struct {
     std::vector<std::string> arguments;
-    const char* message;
+    bool saves;
   } cases[] = {
-      {{"add", "5"}, " に書き込めません\n"},
-      {{"set", "2026-12-18", "5"}, " に書き込めません\n"},
-      {{"show"}, " を読み込めません\n"},
-      {{"export"}, " を読み込めません\n"},
+      {{"add", "5"}, true},
+      {{"set", "2026-12-18", "5"}, true},
+      {{"show"}, false},
+      {{"export"}, false},
   };
   const std::unique_ptr<Env> impatient = NewPosixEnv(std::chrono::milliseconds{200});
   for (const auto& c : cases) {
@@ -38,7 +39,11 @@ TEST(LockTest, EachCommandWaitsOnceThenSaysSoAndWritesNothing) {
     const testing::CliResult result =
         RunCli(c.arguments, kToday, path, testing::kJapaneseDates, counting);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, path + c.message);
+    const std::error_code busy = std::make_error_code(std::errc::timed_out);
+    EXPECT_EQ(result.err, "zelvo-cli: " +
+                              (c.saves ? cli::DiaryErrorText(DiaryWriteError(path, busy))
+                                       : cli::DiaryErrorText(DiaryReadError(path, busy))) +
+                              "\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(counting.lock_waits(), 1);
     EXPECT_EQ(testing::ReadBytes(path), kDiary);

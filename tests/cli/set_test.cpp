@@ -33,13 +33,13 @@ TEST(SetTest, SetsTheDayWhateverItHeld) {
       {{"set", "2026-10-01", "--", "-1"},
        kept(Replaced(kSaved, "10=100\r\n", "10=100\r\n01=-1\r\n"), "2026-09-05=9\r\n",
             "2026-09-05=9\r\n2026-10-01=-1\r\n")},
-      {{"set", "2026-12-18", "99999999999"}, Replaced(kSaved, "18=20", "18=2147483647")},
+      {{"set", "2026-12-18", "-2147483648"}, Replaced(kSaved, "18=20", "18=-2147483648")},
   });
 }
 
 TEST(SetTest, WithoutADiaryCreatesItWithTheOneDay) {
   TempDir dir;
-  EXPECT_EQ(RunCli({"set", "2026-11-02", "12"}, kToday, dir / "Zelvo.ini").status, 0);
+  EXPECT_EQ(RunCli({"set", "2026-11-02", "12", "-q"}, kToday, dir / "Zelvo.ini").status, 0);
   EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"),
             "[2026/11/01]\r\n02=12\r\n[Zelvo history 2026]\r\n2026-11-02=12\r\n");
   EXPECT_EQ(testing::ListDirectory(dir.path()), "Zelvo.ini");
