@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs Zelvo for this user: the program and zelvo-cli under PREFIX/lib/zelvo (their
 # diary file Zelvo.ini is kept beside them), the links PREFIX/bin/zelvo and
-# PREFIX/bin/zelvo-cli, the desktop entry, icons, metainfo and the man page. PREFIX
-# defaults to ~/.local. Undo with scripts/uninstall.sh.
+# PREFIX/bin/zelvo-cli, the desktop entry, icons, metainfo, the man page and the bash
+# completion of zelvo-cli. PREFIX defaults to ~/.local. Undo with scripts/uninstall.sh.
 #   ZELVO_BUILD_DIR=dir  install that build as it is, without setting up or building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,5 +20,12 @@ manifest="$prefix/lib/zelvo/install_manifest.txt"
 { cat "$build/install_manifest.txt"; echo; echo "$manifest"; } | sed '/^$/d' >"$manifest.new"
 mv "$manifest.new" "$manifest"
 echo "Installed. Start it from the desktop's menu or with: $prefix/bin/zelvo"
-echo "From the command line: $prefix/bin/zelvo-cli (man zelvo-cli)"
+echo "From the command line: $prefix/bin/zelvo-cli"
+echo "Its man page: $prefix/share/man/man1/zelvo-cli.1; 'man zelvo-cli' finds it while"
+echo "  $prefix/bin is on your PATH (man looks beside each bin folder there)."
+echo "Its bash completion: $prefix/share/bash-completion/completions/zelvo-cli."
+# bash-completion looks in the user's own data folder, and in those of XDG_DATA_DIRS.
+if [ "$prefix/share" != "${XDG_DATA_HOME:-$HOME/.local/share}" ]; then
+  echo "  (bash-completion loads it when $prefix/share is in XDG_DATA_DIRS.)"
+fi
 case ":$PATH:" in *":$prefix/bin:"*) ;; *) echo "($prefix/bin is not on your PATH.)" ;; esac

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zelvo needs, if missing: those to build and run it, and
+# Installs the Debian packages Zelvo needs, if missing: those to build and run it (Qt's
+# translation tools build zelvo-cli's Japanese messages), and
 # with --tests also those of the test suite (its virtual desktop and accessibility bus,
 # the fuzzer's clang, the sanitizer runtimes, the test and benchmark libraries).
 set -euo pipefail
@@ -7,13 +8,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev fonts-ipafont-gothic
+  qt6-l10n-tools qt6-tools-dev
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils x11-xserver-utils
     dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream man-db groff-base
+    desktop-file-utils appstream man-db groff-base bash-completion
     clang libclang-rt-14-dev
   )
 fi

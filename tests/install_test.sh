@@ -2,8 +2,8 @@
 # Installs into a temporary prefix with a space in its path, starts the installed program
 # through its desktop entry on a desktop of its own, presses Enter once the window shows,
 # and checks that the diary was written beside the real executable and that zelvo-cli on
-# the PATH adds to it; renders the man page; then uninstalls and finds the diary still
-# there.
+# the PATH adds to it; renders the man page and finds it and the bash completion through
+# PATH; then uninstalls and finds the diary still there.
 #   install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -16,7 +16,9 @@ trap 'rm -rf "$prefix" "$home"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-ZELVO_BUILD_DIR=$build_dir "$source_dir/scripts/install.sh" "$prefix" >/dev/null
+said=$(ZELVO_BUILD_DIR=$build_dir "$source_dir/scripts/install.sh" "$prefix")
+grep -qF "$prefix/share/man/man1/zelvo-cli.1" <<<"$said" || fail "install.sh does not say where the man page went"
+grep -q "PATH" <<<"$said" || fail "install.sh does not say that man finds the page through PATH"
 app_id=org.zelvo.Zelvo
 desktop=$prefix/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
@@ -39,6 +41,26 @@ for locale in C C.UTF-8; do
 done
 rendered=$(LC_ALL=C man -l "$page")
 grep -q "zelvo-cli add" <<<"$rendered" || fail "the man page renders empty"
+# man finds the page through PATH alone, beside the install's bin folder.
+found=$(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" man -w zelvo-cli) ||
+  fail "man does not find zelvo-cli through PATH"
+[ "$found" = "$page" ] || fail "man finds $found, not $page"
+
+# bash-completion finds the completion by itself where it looks for a user's own, as it
+# does under ~/.local/share, and completes a command with it.
+completion=$prefix/share/bash-completion/completions/zelvo-cli
+[ -f "$completion" ] || fail "no bash completion installed"
+# bash-completion splits a data folder's path at blanks, and the prefix has one.
+ln -s "$prefix/share" "$home/data"
+offered=$(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$home/data" \
+  bash --norc --noprofile -c '
+  source /usr/share/bash-completion/bash_completion
+  __load_completion zelvo-cli || exit 1
+  COMP_WORDS=(zelvo-cli exp); COMP_CWORD=1; COMP_LINE="zelvo-cli exp"; COMP_POINT=${#COMP_LINE}
+  spec=$(complete -p zelvo-cli); function=${spec#*-F }; function=${function%% *}
+  "$function" zelvo-cli exp zelvo-cli
+  echo "${COMPREPLY[*]}"') || fail "bash-completion does not load the completion"
+[ "$offered" = export ] || fail "the loaded completion offers '$offered' for 'exp'"
 
 # Under the C locale the month's section is named m/d/yy.
 section="[$(date +%-m)/1/$(date +%y)]"
@@ -54,8 +76,9 @@ diary=$prefix/lib/zelvo/Zelvo.ini
   fail "diary holds $(od -c "$diary" | head -3)"
 
 # The command line on the PATH adds to the same diary.
-env -i PATH="$PATH" HOME="$home" LANG=C "$prefix/bin/zelvo-cli" add 5 ||
+told=$(env -i PATH="$PATH" HOME="$home" LANG=C "$prefix/bin/zelvo-cli" add 5) ||
   fail "zelvo-cli add failed"
+[ "$told" = "$(date +%F): 5 minutes (+5)" ] || fail "zelvo-cli add said '$told'"
 [ "$(cat "$diary")" = "$(printf '%s\r\n%s\r\n' "$section" "$(date +%d)=5")" ] ||
   fail "after zelvo-cli add, the diary holds $(od -c "$diary" | head -3)"
 
