@@ -19,7 +19,7 @@ TEST(DateWordsTest, NameTheDayTheyMeanOnThatClock) {
   const struct {
     TDate today;
     const char* date;
-    std::string saved;  // the diary after set DATE 5, on a diary with no file
+    std::string saved;  // the diary's month after set DATE 5 on no diary, "" when refused
   } cases[] = {
       {{2026, 12, 18}, "today", "[2026/12/01]\r\n18=5\r\n"},
       {{2026, 12, 18}, "今日", "[2026/12/01]\r\n18=5\r\n"},
@@ -45,7 +45,9 @@ TEST(DateWordsTest, NameTheDayTheyMeanOnThatClock) {
       EXPECT_EQ(testing::ListDirectory(dir.path()), "");
     } else {
       EXPECT_EQ(result.status, 0) << result.err;
-      EXPECT_EQ(ReadBytes(dir / "Zelvo.ini"), c.saved);
+      // A complete month's day is kept in the history below, too.
+      EXPECT_EQ(ReadBytes(dir / "Zelvo.ini").value_or("").rfind(c.saved, 0), 0u)
+          << *ReadBytes(dir / "Zelvo.ini");
     }
   }
 }
