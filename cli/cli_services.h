@@ -26,6 +26,8 @@ struct CliServices {
   int FirstDayOfWeek = 7;
   // Why writing to Out failed, once it has.
   std::function<std::error_code()> OutFailure = [] { return std::error_code(); };
+  // Shows a warning of the calling plan on the desktop, if it has a place for one.
+  std::function<void(const std::string& warning)> NotifyDesktop = [](const std::string&) {};
 };
 
 }  // namespace zelvo::cli

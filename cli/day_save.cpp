@@ -20,12 +20,19 @@ DaySave SaveShownDay(const CliServices& services, const std::string& diary, cons
   DaySave saved = SaveDayTotal(file, services.DateFormats, today, day,
                                [&](int32_t stored) { return wanted = total(stored); });
   Tell(services, saved.Notes);
+  WarnOfPlan(services, {saved.Cycle, saved.Warning});
   if (wanted != saved.Saved) {
     Tell(services, {Fill(CliText::tr("%1 minutes is more than a day of the diary holds; "
                                      "%2 holds %3"),
                          {std::to_string(wanted), IsoText(day), std::to_string(saved.Saved)})});
   }
   return saved;
+}
+
+void WarnOfPlan(const CliServices& services, const PlanCheck& check) {
+  if (check.Warning != PlanWarning::kNone) {
+    services.NotifyDesktop(PlanWarningText(check.Warning, *check.Cycle));
+  }
 }
 
 void TellSaved(const CliServices& services, const TDate& day, const DaySave& saved) {

@@ -23,6 +23,9 @@ DaySave SaveShownDay(const CliServices& services, const std::string& diary, cons
 // "2026-12-18: 45 minutes (+15)".
 void TellSaved(const CliServices& services, const TDate& day, const DaySave& saved);
 
+// Gives the calling plan's warning, if the save is to give one, on the desktop.
+void WarnOfPlan(const CliServices& services, const PlanCheck& check);
+
 // Tells the user, on stderr, what the choice of the sections' format found.
 void Tell(const CliServices& services, const std::vector<std::string>& notes);
 

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "cli/dispatch.h"
+#include "core/form1_layout.h"
 #include "platform/descriptor_output.h"
+#include "platform/desktop_notification.h"
 #include "platform/env.h"
 #include "platform/exe_path.h"
 #include "platform/section_format_rules.h"
@@ -28,11 +30,15 @@ int main(int argc, char* argv[]) {
     DescriptorOutput out_buffer(1);
     std::ostream out(&out_buffer);
     return cli::RunZelvoCli(
-        arguments,
-        cli::CliServices{clock, UserSectionFormatRules(), ExecutableDirectory() + "Zelvo.ini",
-                         *files, out, std::cerr, UserLocaleName("LC_MESSAGES"),
-                         FirstDayOfWeekOfLocale(UserLocaleName("LC_TIME")),
-                         [&out_buffer] { return out_buffer.Failure(); }});
+        arguments, cli::CliServices{
+                       clock, UserSectionFormatRules(), ExecutableDirectory() + "Zelvo.ini", *files,
+                       out, std::cerr, UserLocaleName("LC_MESSAGES"),
+                       FirstDayOfWeekOfLocale(UserLocaleName("LC_TIME")),
+                       [&out_buffer] { return out_buffer.Failure(); },
+                       [&files](const std::string& warning) {
+                         NotifyDesktop(kApplicationTitle, warning, std::chrono::milliseconds{1000},
+                                       [&files](const std::string& why) { files->Warn(why); });
+                       }});
   } catch (const std::exception& error) {
     std::cerr << "zelvo-cli: " << error.what() << "\n";
     return 1;

@@ -14,7 +14,7 @@ if [ "${1:-}" = --tests ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils x11-xserver-utils
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi python3-dbusmock
     desktop-file-utils appstream man-db groff-base bash-completion
     clang libclang-rt-14-dev
   )
