@@ -13,8 +13,8 @@ Add::Add() {
   positionalArguments = {
       {"MINUTES", CliText::tr("Minutes to add, a whole number; negative takes some off.")}};
   options = {{"day",
-              CliText::tr("Adds to that day instead: YYYY-MM-DD, today or yesterday, in the "
-                          "three shown months and not after today."),
+              CliText::tr("Adds to that day instead: YYYY-MM-DD, today or yesterday, not "
+                          "after today; a day before the three shown months is the history's."),
               "DATE"},
              QuietOption()};
 }
@@ -23,9 +23,8 @@ void Add::Run(const CommandArguments& arguments, const CliServices& services) co
   const int32_t minutes = MinutesArgument(arguments.positional[0]);
   const TDate today = services.Today.Today();
   const TDate day = arguments.IsSet("day") ? DateArgument(arguments.Value("day"), today) : today;
-  const DaySave saved =
-      SaveShownDay(services, arguments.diary, today, day,
-                   [minutes](int32_t stored) { return int64_t{stored} + minutes; });
+  const DaySave saved = SaveDay(services, arguments.diary, today, day,
+                                [minutes](int32_t stored) { return int64_t{stored} + minutes; });
   if (!arguments.IsSet("quiet")) TellSaved(services, day, saved);
 }
 

@@ -78,6 +78,12 @@ TDate DateArgument(const QString& text, const TDate& today) {
   return date;
 }
 
+void CheckNotAfterToday(const TDate& day, const TDate& today) {
+  if (day > today) {
+    throw UsageError(Fill(CliText::tr("%1 is after today, %2"), {IsoText(day), IsoText(today)}));
+  }
+}
+
 void CheckShownDay(const TDate& day, const TDate& today) {
   const Span span = DeriveSpan(today);
   const TDate first_shown{span.Years[3], span.Months[3], 1};
@@ -85,9 +91,27 @@ void CheckShownDay(const TDate& day, const TDate& today) {
     throw UsageError(Fill(CliText::tr("%1 is not in the three shown months, which begin on %2"),
                           {IsoText(day), IsoText(first_shown)}));
   }
-  if (day > today) {
-    throw UsageError(Fill(CliText::tr("%1 is after today, %2"), {IsoText(day), IsoText(today)}));
+  CheckNotAfterToday(day, today);
+}
+
+std::pair<int, int> MonthArgument(const QString& text, const TDate& today) {
+  const std::string bytes = Bytes(text);
+  const size_t dash = bytes.find('-');
+  const std::string year = bytes.substr(0, dash);
+  const std::string month = dash == std::string::npos ? "" : bytes.substr(dash + 1);
+  if (year.size() != 4 || !IsDigits(year) || month.empty() || month.size() > 2 ||
+      !IsDigits(month)) {
+    throw UsageError(Fill(CliText::tr("'%1' is not a month: write it YYYY-MM"), {bytes}));
   }
+  const int y = std::stoi(year), m = std::stoi(month);
+  if (m < 1 || m > 12) {
+    throw UsageError(Fill(CliText::tr("'%1' is not a month: a year has 12 months"), {bytes}));
+  }
+  if (TDate{y, m, 1} > today) {
+    throw UsageError(Fill(CliText::tr("%1 is after this month, %2"),
+                          {MonthText(y, m), MonthText(today.Year, today.Month)}));
+  }
+  return {y, m};
 }
 
 TDate ShownDayArgument(const QString& text, const TDate& today) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 #include "core/date.h"
 
@@ -23,5 +24,10 @@ TDate ShownDayArgument(const QString& text, const TDate& today);
 
 // Raises UsageError unless day is one the window shows on today.
 void CheckShownDay(const TDate& day, const TDate& today);
+// Raises UsageError for a day after today, which no diary holds yet.
+void CheckNotAfterToday(const TDate& day, const TDate& today);
+
+// A month as YYYY-MM (or YYYY-M), not after today's: its year and month.
+std::pair<int, int> MonthArgument(const QString& text, const TDate& today);
 
 }  // namespace zelvo::cli

@@ -13,6 +13,9 @@ void Configure(QCommandLineParser& parser, const Command& command) {
   for (const CommandLineArgument& argument : command.positionalArguments) {
     parser.addPositionalArgument(argument.name, argument.description);
   }
+  for (const CommandLineArgument& argument : command.optionalArguments) {
+    parser.addPositionalArgument(argument.name, argument.description, "[" + argument.name + "]");
+  }
   for (const QCommandLineOption& option : command.options) parser.addOption(option);
   parser.addOption(DiaryOption());
   parser.addOption(HelpOption());
@@ -187,9 +190,10 @@ CommandArguments ParseCommandArguments(const Command& command, const QStringList
         CliText::tr("%1 needs %2"),
         {Bytes(command.name), Bytes(command.positionalArguments[result.positional.size()].name)}));
   }
-  if (result.positional.size() > wanted) {
+  const qsizetype most = wanted + command.optionalArguments.size();
+  if (result.positional.size() > most) {
     throw UsageError(
-        Fill(CliText::tr("unexpected argument '%1'"), {Bytes(result.positional[wanted])}));
+        Fill(CliText::tr("unexpected argument '%1'"), {Bytes(result.positional[most])}));
   }
   for (const QCommandLineOption& option : command.options) {
     const QString name = option.names().constLast();

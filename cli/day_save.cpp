@@ -12,9 +12,9 @@ void Tell(const CliServices& services, const std::vector<std::string>& notes) {
   for (const std::string& note : notes) services.Err << kProgram << ": " << note << "\n";
 }
 
-DaySave SaveShownDay(const CliServices& services, const std::string& diary, const TDate& today,
-                     const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
-  CheckShownDay(day, today);
+DaySave SaveDay(const CliServices& services, const std::string& diary, const TDate& today,
+                const TDate& day, const std::function<int64_t(int32_t stored)>& total) {
+  CheckNotAfterToday(day, today);
   ProfileIniFile file(services.Files, diary);
   int64_t wanted = 0;
   DaySave saved = SaveDayTotal(file, services.DateFormats, today, day,

@@ -10,8 +10,11 @@
 #include "cli/command_line.h"
 #include "cli/diary_reason.h"
 #include "cli/export.h"
+#include "cli/history.h"
 #include "cli/messages_language.h"
+#include "cli/plan.h"
 #include "cli/set.h"
+#include "cli/settings.h"
 #include "cli/show.h"
 #include "cli/usage_error.h"
 #include "core/ini_file.h"
@@ -27,6 +30,9 @@ Commands AllCommands() {
   commands.push_back(std::make_unique<Add>());
   commands.push_back(std::make_unique<Set>());
   commands.push_back(std::make_unique<Export>());
+  commands.push_back(std::make_unique<History>());
+  commands.push_back(std::make_unique<PlanCommand>());
+  commands.push_back(std::make_unique<Settings>());
   return commands;
 }
 
@@ -48,16 +54,17 @@ void Configure(QCommandLineParser& parser, const Commands& commands) {
           "and writes the same diary as the window.") +
       "\n\n" + CliText::tr("Commands:") + "\n";
   for (const auto& command : commands) {
-    description += "  " + command->name.leftJustified(8) + command->description + "\n";
+    description += "  " + command->name.leftJustified(10) + command->description + "\n";
   }
-  description += "  " + QString("help").leftJustified(8) +
+  description += "  " + QString("help").leftJustified(10) +
                  CliText::tr("Shows this help, or with a command's name what it takes.") + "\n";
   description +=
       "\n" + CliText::tr("Run '%1 help COMMAND' for what a command takes.").arg(kProgram);
   parser.setApplicationDescription(description);
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-  parser.addPositionalArgument("command", CliText::tr("show, add, set, export or help."),
-                               "COMMAND [ARGUMENTS]");
+  parser.addPositionalArgument(
+      "command", CliText::tr("show, add, set, export, history, plan, settings or help."),
+      "COMMAND [ARGUMENTS]");
   parser.addOption(DiaryOption());
   parser.addOption(HelpOption());
   parser.addOption(VersionOption());
@@ -86,9 +93,10 @@ void Help(const QStringList& rest, const CliServices& services, const QCommandLi
   services.Out << CommandHelp(*command).toStdString();
 }
 
-// Runs the command line; the command it names, once known, goes to *command.
-void Dispatch(const QStringList& arguments, const CliServices& services, QCommandLineParser& parser,
-              const Commands& commands, const Command*& command) {
+// Runs the command line; the command it names, once known, goes to *command. Returns the
+// command's own status.
+int Dispatch(const QStringList& arguments, const CliServices& services, QCommandLineParser& parser,
+             const Commands& commands, const Command*& command) {
   if (!parser.parse(arguments)) throw UsageError(ParseErrorText(parser, arguments));
   QStringList rest = parser.positionalArguments();
   if (rest.isEmpty()) {
@@ -99,7 +107,7 @@ void Dispatch(const QStringList& arguments, const CliServices& services, QComman
     } else {
       throw UsageError(Fill(CliText::tr("no command given")));
     }
-    return;
+    return 0;
   }
   if (parser.isSet(VersionOption())) {
     throw UsageError(Fill(CliText::tr("--version takes no command")));
@@ -110,7 +118,7 @@ void Dispatch(const QStringList& arguments, const CliServices& services, QComman
   const QString name = rest.takeFirst();
   if (name == "help") {
     Help(rest, services, parser, commands);
-    return;
+    return 0;
   }
   command = Find(commands, name);
   if (command == nullptr) {
@@ -123,9 +131,9 @@ void Dispatch(const QStringList& arguments, const CliServices& services, QComman
       ParseCommandArguments(*command, rest, diary, services.DefaultDiary);
   if (parsed.help) {
     services.Out << CommandHelp(*command).toStdString();
-    return;
+    return 0;
   }
-  command->Run(parsed, services);
+  return command->RunWithStatus(parsed, services);
 }
 
 // 0 once everything written to Out has gone out; else 1, saying why.
@@ -149,8 +157,9 @@ int RunZelvoCli(const QStringList& arguments, const CliServices& services) {
   Configure(parser, commands);
   const Command* command = nullptr;
   try {
-    Dispatch(arguments, services, parser, commands, command);
-    return CheckOut(services);
+    const int status = Dispatch(arguments, services, parser, commands, command);
+    const int out = CheckOut(services);
+    return out != 0 ? out : status;
   } catch (const UsageError& error) {
     const QString usage = command ? CommandUsage(*command) : ProgramUsage(parser);
     services.Err << kProgram << ": " << error.what() << "\n" << usage.toStdString() << "\n";

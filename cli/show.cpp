@@ -3,15 +3,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <optional>
 #include <vector>
 
+#include "cli/all_days.h"
 #include "cli/arguments.h"
 #include "cli/cli_text.h"
 #include "cli/day_save.h"
 #include "cli/iso_date.h"
 #include "cli/missing_diary.h"
 #include "cli/month_calendar.h"
+#include "cli/plan_text.h"
+#include "cli/read_once.h"
 #include "cli/usage_error.h"
 #include "core/cell_value.h"
 #include "core/form1_layout.h"
@@ -36,6 +40,7 @@ struct ShownDiary {
   int64_t total = 0;
   int forecast_days = 0;
   int64_t forecast = 0;
+  std::optional<CycleFigures> plan;  // with a calling plan in the diary
 };
 
 Choices ChoicesOf(const CommandArguments& arguments, const TDate& today) {
@@ -77,7 +82,8 @@ void Click(WindowlessForm1& form, const Span& span, const TDate& day, int row) {
 ShownDiary Load(const CliServices& services, const std::string& diary, const Choices& choices) {
   // One reading of the date serves the form and the labels alike, even at midnight.
   const FixedClock today(services.Today.Today());
-  ProfileIniFileOpener opener(services.Files);
+  ProfileIniFile file(services.Files, diary);
+  ReadOnceOpener opener(file);
   WindowlessForm1 form(TForm1Services{today, services.DateFormats, diary, opener,
                                       [&](const std::string& note) { Tell(services, {note}); }});
   form.Logic.FormCreate();
@@ -112,7 +118,53 @@ ShownDiary Load(const CliServices& services, const std::string& diary, const Cho
   shown.total = CellInteger(form.Label2.Caption());
   shown.forecast_days = form.SpinEdit2.Value();
   shown.forecast = CellInteger(form.Label3.Caption());
+  shown.plan = DiaryCycleFigures(
+      file, ChooseSectionFormat(services.DateFormats, file.SectionNames(), today.Today()).Format,
+      today.Today());
   return shown;
+}
+
+// One month of all the diary holds, its history's too, up to today.
+ShownMonth MonthOfDiary(const CliServices& services, const std::string& diary, int year,
+                        int month) {
+  const TDate today = services.Today.Today();
+  const bool current = year == today.Year && month == today.Month;
+  const int days =
+      current ? today.Day : MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
+  ShownMonth shown{std::to_string(month) + "月", year, month, std::vector<int64_t>(days, 0), 0};
+  for (const DiaryDay& day : ReadAllDays(services, diary)) {
+    if (day.date.Year != year || day.date.Month != month || day.date.Day > days) continue;
+    shown.minutes[day.date.Day - 1] = day.minutes;
+    shown.total += day.minutes;
+  }
+  return shown;
+}
+
+QJsonObject JsonOf(const ShownMonth& month) {
+  QJsonArray days;
+  for (size_t d = 1; d <= month.minutes.size(); ++d) {
+    days.append(QJsonObject{{"day", static_cast<int>(d)},
+                            {"minutes", static_cast<qint64>(month.minutes[d - 1])}});
+  }
+  return QJsonObject{{"label", QString::fromStdString(month.label)},
+                     {"year", month.year},
+                     {"month", month.month},
+                     {"days", days},
+                     {"total", static_cast<qint64>(month.total)}};
+}
+
+QJsonValue JsonOf(const std::optional<CycleFigures>& plan) {
+  if (!plan) return QJsonValue();
+  return QJsonObject{{"first", QString::fromStdString(IsoText(plan->Cycle.First))},
+                     {"last", QString::fromStdString(IsoText(plan->Cycle.Last))},
+                     {"days", plan->Cycle.Days},
+                     {"days_gone", plan->DaysGone},
+                     {"allowance", plan->Allowance},
+                     {"used", static_cast<qint64>(plan->Used)},
+                     {"left", static_cast<qint64>(plan->Left)},
+                     {"pace", static_cast<qint64>(plan->Pace)},
+                     {"ahead_of_pace", plan->AheadOfPace},
+                     {"over", plan->Over}};
 }
 
 void PrintText(const ShownDiary& shown, int first_day_of_week, std::ostream& out) {
@@ -125,28 +177,19 @@ void PrintText(const ShownDiary& shown, int first_day_of_week, std::ostream& out
       << Fill(CliText::tr("Forecast over %1 days: %2 minutes"),
               {std::to_string(shown.forecast_days), std::to_string(shown.forecast)})
       << "\n";
+  if (shown.plan) out << PlanText(shown.plan);
 }
 
 void PrintJson(const ShownDiary& shown, std::ostream& out) {
   QJsonArray months;
-  for (const ShownMonth& month : shown.months) {
-    QJsonArray days;
-    for (size_t d = 1; d <= month.minutes.size(); ++d) {
-      days.append(QJsonObject{{"day", static_cast<int>(d)},
-                              {"minutes", static_cast<qint64>(month.minutes[d - 1])}});
-    }
-    months.append(QJsonObject{{"label", QString::fromStdString(month.label)},
-                              {"year", month.year},
-                              {"month", month.month},
-                              {"days", days},
-                              {"total", static_cast<qint64>(month.total)}});
-  }
+  for (const ShownMonth& month : shown.months) months.append(JsonOf(month));
   const QJsonObject range{{"first", QString::fromStdString(IsoText(shown.first))},
                           {"last", QString::fromStdString(IsoText(shown.last))},
                           {"total", static_cast<qint64>(shown.total)}};
   const QJsonObject forecast{{"days", shown.forecast_days},
                              {"minutes", static_cast<qint64>(shown.forecast)}};
-  const QJsonObject document{{"months", months}, {"range", range}, {"forecast", forecast}};
+  const QJsonObject document{
+      {"months", months}, {"range", range}, {"forecast", forecast}, {"plan", JsonOf(shown.plan)}};
   out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -163,11 +206,30 @@ Show::Show() {
                    "by default the 31 days ending today."),
        "FIRST LAST"},
       {"days", CliText::tr("Forecasts over N days, 1 to 99; by default 31."), "N"},
+      {"month",
+       CliText::tr("Shows that month instead, any month the diary knows, its history's too."),
+       "YYYY-MM"},
   };
   pairedOptions = {"range"};
 }
 
 void Show::Run(const CommandArguments& arguments, const CliServices& services) const {
+  if (arguments.IsSet("month")) {
+    if (arguments.IsSet("range") || arguments.IsSet("days")) {
+      throw UsageError(Fill(CliText::tr("--month shows one month, without --range or --days")));
+    }
+    const auto [year, month] = MonthArgument(arguments.Value("month"), services.Today.Today());
+    SayIfMissing(services, arguments);
+    const ShownMonth shown = MonthOfDiary(services, arguments.diary, year, month);
+    if (arguments.IsSet("json")) {
+      services.Out << QJsonDocument(QJsonObject{{"month", JsonOf(shown)}})
+                          .toJson(QJsonDocument::Indented)
+                          .toStdString();
+    } else {
+      services.Out << MonthCalendar(shown, services.FirstDayOfWeek);
+    }
+    return;
+  }
   const Choices choices = ChoicesOf(arguments, services.Today.Today());
   SayIfMissing(services, arguments);
   const ShownDiary shown = Load(services, arguments.diary, choices);

@@ -16,6 +16,16 @@ int32_t ClampToFile(int64_t value) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+DayPlace PlaceOfDay(IniFile& file, const TDate& day, const TDate& today,
+                    const ShortDateFormat& format) {
+  const Span span = DeriveSpan(today);
+  const DayPlace month{SectionOf(format, day.Year, day.Month), KeyOf(day.Day)};
+  if (day >= TDate{span.Years[4], span.Months[4], 1} || file.ReadString(month.Section, month.Key)) {
+    return month;
+  }
+  return {HistorySectionOf(day.Year), HistoryKeyOf(day)};
+}
+
 PlanCheck FinishSave(IniFile& file, const ShortDateFormat& format, const TDate& today) {
   const Span span = DeriveSpan(today);
   // Before the month three back leaves, its days and those of the complete months
@@ -28,21 +38,8 @@ PlanCheck FinishSave(IniFile& file, const ShortDateFormat& format, const TDate& 
   }
   file.EraseSection(SectionOf(format, span.Years[4], span.Months[4]));
   PlanCheck check;
-  const std::optional<Plan> plan = ReadPlan(file);
-  if (!plan) return check;
-  // A cycle lies within this month and the one before.
-  std::map<TDate, int32_t> days;
-  for (int k = 1; k <= 2; ++k) {
-    const std::string month = SectionOf(format, span.Years[k], span.Months[k]);
-    for (const auto& [d, minutes] : MinutesOfMonth(file, month, span.Years[k], span.Months[k])) {
-      days[TDate{span.Years[k], span.Months[k], d}] = minutes;
-    }
-  }
-  check.Cycle = FiguresOf(*plan, today, [&](const TDate& date) -> int64_t {
-    const auto it = days.find(date);
-    return it == days.end() ? 0 : it->second;
-  });
-  check.Warning = WarnOnce(file, *check.Cycle);
+  check.Cycle = DiaryCycleFigures(file, format, today);
+  if (check.Cycle) check.Warning = WarnOnce(file, *check.Cycle);
   return check;
 }
 
@@ -51,13 +48,12 @@ DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TD
   DaySave save;
   diary.Update([&](IniFile& file) {
     const SectionFormatChoice choice = ChooseSectionFormat(formats, file.SectionNames(), today);
-    const std::string section = SectionOf(choice.Format, day.Year, day.Month);
-    const std::string key = KeyOf(day.Day);
+    const DayPlace place = PlaceOfDay(file, day, today, choice.Format);
     save.Notes = choice.Notes;
     save.Notes.insert(save.Notes.end(), choice.Unread.begin(), choice.Unread.end());
-    save.Stored = file.ReadInteger(section, key, 0);
+    save.Stored = file.ReadInteger(place.Section, place.Key, 0);
     save.Saved = ClampToFile(total(save.Stored));
-    file.WriteInteger(section, key, save.Saved);
+    file.WriteInteger(place.Section, place.Key, save.Saved);
     const PlanCheck check = FinishSave(file, choice.Format, today);
     save.Cycle = check.Cycle;
     save.Warning = check.Warning;

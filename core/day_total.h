@@ -16,6 +16,17 @@ namespace zelvo {
 // The nearest value a diary file can hold.
 int32_t ClampToFile(int64_t value);
 
+// Where a day's minutes are kept, so that a save changes what every reader reads: its
+// month's section while the window shows the month or while a save is yet to copy it
+// into the history (the month three back), and in any month whose section holds the day;
+// else the history (history.h).
+struct DayPlace {
+  std::string Section;
+  std::string Key;
+};
+DayPlace PlaceOfDay(IniFile& file, const TDate& day, const TDate& today,
+                    const ShortDateFormat& format);
+
 // A plan's cycle as a save leaves it, and the warning the save is to give.
 struct PlanCheck {
   std::optional<CycleFigures> Cycle;         // with a plan in the diary
@@ -37,12 +48,12 @@ struct DaySave {
   PlanWarning Warning = PlanWarning::kNone;  // to be given once the save is done
 };
 
-// Saves one day's total and then finishes the save (FinishSave), as one replacement of
-// the diary file. The months are named in the format the diary's sections choose at
-// that moment (ChooseSectionFormat), so that the save lands in the sections every
-// reader of the diary looks at. total() is handed the day's value as the
-// file holds it then, so that minutes saved meanwhile by another window or program are
-// kept; its result is stored clamped to what the file can hold.
+// Saves one day's total, where PlaceOfDay keeps it, and then finishes the save
+// (FinishSave), as one replacement of the diary file. The months are named in the format the
+// diary's sections choose at that moment (ChooseSectionFormat), so that the save lands in the
+// sections every reader of the diary looks at. total() is handed the day's value as the file holds
+// it then, so that minutes saved meanwhile by another window or program are kept; its result is
+// stored clamped to what the file can hold.
 DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TDate& today,
                      const TDate& day, const std::function<int64_t(int32_t stored)>& total);
 

@@ -10,22 +10,6 @@
 #include "core/span.h"
 
 namespace zelvo {
-namespace {
-
-// Where a day's minutes are kept: its month's section while the window shows it, else
-// the history.
-struct DayPlace {
-  std::string section;
-  std::string key;
-};
-
-DayPlace PlaceOf(const TDate& day, const TDate& first_shown, const ShortDateFormat& format) {
-  if (day >= first_shown) return {SectionOf(format, day.Year, day.Month), KeyOf(day.Day)};
-  return {HistorySectionOf(day.Year), HistoryKeyOf(day)};
-}
-
-}  // namespace
-
 int64_t MinutesOf(const Call& call) { return call.Seconds <= 0 ? 0 : (call.Seconds + 59) / 60; }
 
 std::string IdentityOf(const Call& call) {
@@ -70,10 +54,10 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
     counted.emplace_back(identity, day);
   }
   for (const auto& [day, minutes] : report.Days) {
-    const DayPlace place = PlaceOf(day, first_shown, choice.Format);
-    const int32_t stored = diary.ReadInteger(place.section, place.key, 0);
+    const DayPlace place = PlaceOfDay(diary, day, today, choice.Format);
+    const int32_t stored = diary.ReadInteger(place.Section, place.Key, 0);
     if (stored != 0) report.DaysThatHeldMinutes.push_back(day);
-    if (!dry_run) diary.WriteInteger(place.section, place.key, ClampToFile(stored + minutes));
+    if (!dry_run) diary.WriteInteger(place.Section, place.Key, ClampToFile(stored + minutes));
   }
   if (!dry_run) {
     for (const auto& [identity, day] : counted) {

@@ -1,10 +1,13 @@
 #include "core/plan.h"
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "core/calendar.h"
+#include "core/diary_days.h"
+#include "core/diary_names.h"
 #include "core/history.h"
 #include "core/ini_integer.h"
 #include "core/span.h"
@@ -101,6 +104,24 @@ CycleFigures FiguresOf(const Plan& plan, const TDate& today,
       figures.Used * 10 > plan.Allowance;
   figures.Over = figures.Used > plan.Allowance;
   return figures;
+}
+
+std::optional<CycleFigures> DiaryCycleFigures(IniFile& diary, const ShortDateFormat& format,
+                                              const TDate& today) {
+  const std::optional<Plan> plan = ReadPlan(diary);
+  if (!plan) return std::nullopt;
+  // A cycle lies within this month and the one before: each month's section read once.
+  std::map<TDate, int32_t> days;
+  for (const TDate& month : {TDate{today.Year, today.Month, 1}, MonthBefore(today)}) {
+    const std::string section = SectionOf(format, month.Year, month.Month);
+    for (const auto& [d, minutes] : MinutesOfMonth(diary, section, month.Year, month.Month)) {
+      days[TDate{month.Year, month.Month, d}] = minutes;
+    }
+  }
+  return FiguresOf(*plan, today, [&](const TDate& date) -> int64_t {
+    const auto it = days.find(date);
+    return it == days.end() ? 0 : it->second;
+  });
 }
 
 PlanWarning WarnOnce(IniFile& diary, const CycleFigures& figures) {

@@ -7,6 +7,7 @@
 
 #include "core/date.h"
 #include "core/ini_file.h"
+#include "core/short_date.h"
 
 // A calling plan: so many minutes in each billing cycle, a cycle starting on the same
 // day of every month. It lives in the diary, in its own section [Zelvo plan], so that it
@@ -53,6 +54,11 @@ struct CycleFigures {
 // The figures of today's cycle; minutes_of gives a day's minutes.
 CycleFigures FiguresOf(const Plan& plan, const TDate& today,
                        const std::function<int64_t(const TDate&)>& minutes_of);
+
+// The figures of today's cycle of the diary's plan, from its months' sections in this
+// format; nullopt without a plan.
+std::optional<CycleFigures> DiaryCycleFigures(IniFile& diary, const ShortDateFormat& format,
+                                              const TDate& today);
 
 // What the user is warned of once a cycle: the highest of the thresholds a save has
 // just crossed.

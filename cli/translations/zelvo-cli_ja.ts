@@ -12,10 +12,6 @@
         <translation>足す分数。整数で、負の数なら差し引きます。</translation>
     </message>
     <message>
-        <source>Adds to that day instead: YYYY-MM-DD, today or yesterday, in the three shown months and not after today.</source>
-        <translation>代わりにその日に足します。YYYY-MM-DD、today または yesterday で、表示される 3 か月の中の今日までの日です。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a whole number of minutes</source>
         <translation>&apos;%1&apos; は分数を表す整数ではありません</translation>
     </message>
@@ -170,10 +166,6 @@ and writes the same diary as the window.</source>
         <translation>コマンドの使い方は &apos;%1 help COMMAND&apos; で表示されます。</translation>
     </message>
     <message>
-        <source>show, add, set, export or help.</source>
-        <translation>show、add、set、export または help。</translation>
-    </message>
-    <message>
         <source>Run &apos;%1 help&apos; for the commands.</source>
         <translation>コマンドの一覧は &apos;%1 help&apos; で表示されます。</translation>
     </message>
@@ -262,10 +254,6 @@ and writes the same diary as the window.</source>
         <translation>ある日の合計を設定し直します。間違いの訂正用です。</translation>
     </message>
     <message>
-        <source>The day: YYYY-MM-DD, today or yesterday, in the three shown months and not after today.</source>
-        <translation>その日。YYYY-MM-DD、today または yesterday で、表示される 3 か月の中の今日までの日です。</translation>
-    </message>
-    <message>
         <source>The day&apos;s new total, a whole number.</source>
         <translation>その日の新しい合計。整数です。</translation>
     </message>
@@ -300,6 +288,146 @@ and writes the same diary as the window.</source>
     <message>
         <source>Forecasts over N days, 1 to 99; by default 31.</source>
         <translation>N 日 (1 〜 99) で予想します。既定は 31 です。</translation>
+    </message>
+    <message>
+        <source>Adds to that day instead: YYYY-MM-DD, today or yesterday, not after today; a day before the three shown months is the history&apos;s.</source>
+        <translation>代わりにその日に足します。YYYY-MM-DD、today または yesterday で、今日までの日です。表示される 3 か月より前の日は履歴の日です。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month: write it YYYY-MM</source>
+        <translation>&apos;%1&apos; は月ではありません。YYYY-MM と書いてください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month: a year has 12 months</source>
+        <translation>&apos;%1&apos; は月ではありません。1 年は 12 か月です</translation>
+    </message>
+    <message>
+        <source>%1 is after this month, %2</source>
+        <translation>%1 は今月 (%2) より後です</translation>
+    </message>
+    <message>
+        <source>show, add, set, export, history, plan, settings or help.</source>
+        <translation>show、add、set、export、history、plan、settings または help。</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Days with calls</source>
+        <translation>通話した日数</translation>
+    </message>
+    <message>
+        <source>Busiest day</source>
+        <translation>最も多い日</translation>
+    </message>
+    <message>
+        <source>Lists every month the diary knows: total, days with calls, busiest day.</source>
+        <translation>ダイアリーにあるすべての月の合計、通話した日数、最も多い日を一覧にします。</translation>
+    </message>
+    <message>
+        <source>--%1 is a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 は %2 から %3 までの整数です (&apos;%4&apos; ではありません)</translation>
+    </message>
+    <message>
+        <source>a new plan needs both --set-allowance and --set-cycle-start</source>
+        <translation>新しいプランには --set-allowance と --set-cycle-start の両方が必要です</translation>
+    </message>
+    <message>
+        <source>Shows the calling plan&apos;s cycle, or sets or clears the plan.</source>
+        <translation>通話プランの請求期間を表示するか、プランを設定または削除します。</translation>
+    </message>
+    <message>
+        <source>Allows N minutes in each cycle.</source>
+        <translation>各請求期間に N 分を割り当てます。</translation>
+    </message>
+    <message>
+        <source>Starts each cycle on day D of the month, 1 to 31; past a month&apos;s end, on its last day.</source>
+        <translation>各請求期間を毎月 D 日 (1 〜 31) に始めます。月末を過ぎる日はその月の最終日です。</translation>
+    </message>
+    <message>
+        <source>Removes the plan.</source>
+        <translation>プランを削除します。</translation>
+    </message>
+    <message>
+        <source>Prints one line and exits 0 within the allowance and its pace, 3 ahead of the pace, 4 over the allowance.</source>
+        <translation>1 行を表示し、上限とペースの範囲内なら 0、ペースを上回れば 3、上限を超えれば 4 で終了します。</translation>
+    </message>
+    <message>
+        <source>--set-..., --clear and --check go one at a time</source>
+        <translation>--set-...、--clear、--check は一度に 1 つずつ使ってください</translation>
+    </message>
+    <message>
+        <source>No calling plan; set one with plan --set-allowance N --set-cycle-start D</source>
+        <translation>通話プランはありません。plan --set-allowance N --set-cycle-start D で設定できます</translation>
+    </message>
+    <message>
+        <source>Cycle %1 to %2, day %3 of %4</source>
+        <translation>請求期間 %1 〜 %2、%4 日中 %3 日目</translation>
+    </message>
+    <message>
+        <source>Used %1 of %2 minutes, %3 left</source>
+        <translation>%2 分のうち %1 分使用、残り %3 分</translation>
+    </message>
+    <message>
+        <source>At this pace %1 minutes by the cycle&apos;s end</source>
+        <translation>このペースでは期間末までに %1 分</translation>
+    </message>
+    <message>
+        <source>: over the allowance</source>
+        <translation>: 上限を超えています</translation>
+    </message>
+    <message>
+        <source>: ahead of the allowance</source>
+        <translation>: 上限を超えるペースです</translation>
+    </message>
+    <message>
+        <source>no calling plan</source>
+        <translation>通話プランはありません</translation>
+    </message>
+    <message>
+        <source>over the allowance: %1 of %2 minutes used, %3 left, until %5</source>
+        <translation>上限超過: %2 分のうち %1 分使用、残り %3 分、%5 まで</translation>
+    </message>
+    <message>
+        <source>ahead of pace: %1 of %2 minutes used, %3 left, %4 at this pace, until %5</source>
+        <translation>ペース超過: %2 分のうち %1 分使用、残り %3 分、このペースでは %4 分、%5 まで</translation>
+    </message>
+    <message>
+        <source>within the plan: %1 of %2 minutes used, %3 left, until %5</source>
+        <translation>プランの範囲内: %2 分のうち %1 分使用、残り %3 分、%5 まで</translation>
+    </message>
+    <message>
+        <source>The day: YYYY-MM-DD, today or yesterday, not after today; a day before the three shown months is the history&apos;s.</source>
+        <translation>その日。YYYY-MM-DD、today または yesterday で、今日までの日です。表示される 3 か月より前の日は履歴の日です。</translation>
+    </message>
+    <message>
+        <source>Shows or changes the diary&apos;s settings.</source>
+        <translation>ダイアリーの設定を表示または変更します。</translation>
+    </message>
+    <message>
+        <source>history: whether a save keeps the days of the months that leave the window.</source>
+        <translation>history: 保存のときに、ウィンドウから外れる月の日を残すかどうか。</translation>
+    </message>
+    <message>
+        <source>on or off.</source>
+        <translation>on または off。</translation>
+    </message>
+    <message>
+        <source>settings takes &apos;history on&apos; or &apos;history off&apos;, not &apos;%1&apos;</source>
+        <translation>settings には &apos;history on&apos; か &apos;history off&apos; を指定してください (&apos;%1&apos; ではありません)</translation>
+    </message>
+    <message>
+        <source>Shows that month instead, any month the diary knows, its history&apos;s too.</source>
+        <translation>代わりにその月を表示します。履歴の月も含め、ダイアリーにあるどの月でもかまいません。</translation>
+    </message>
+    <message>
+        <source>--month shows one month, without --range or --days</source>
+        <translation>--month は 1 か月を表示します。--range や --days とは一緒に使えません</translation>
     </message>
 </context>
 </TS>

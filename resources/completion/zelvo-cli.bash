@@ -17,7 +17,7 @@ _zelvo_cli() {
       COMPREPLY=($(compgen -W 'today yesterday' -- "$cur"))
       return
       ;;
-    --days)
+    --days | --month | --set-allowance | --set-cycle-start)
       return
       ;;
   esac
@@ -42,18 +42,25 @@ _zelvo_cli() {
   local options
   case $command in
     '') options='--diary --help --version' ;;
-    show) options='--json --range --days --diary --help' ;;
+    show) options='--json --range --days --month --diary --help' ;;
     add) options='--day --quiet --diary --help' ;;
     set) options='--quiet --diary --help' ;;
     export) options='--format --diary --help' ;;
+    history) options='--json --diary --help' ;;
+    plan) options='--set-allowance --set-cycle-start --clear --check --diary --help' ;;
+    settings) options='--diary --help' ;;
     *) options='' ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
   elif [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'show add set export help' -- "$cur"))
+    COMPREPLY=($(compgen -W 'show add set export history plan settings help' -- "$cur"))
   elif [[ $command == help ]] && ((i == cword - 1)); then
-    COMPREPLY=($(compgen -W 'show add set export' -- "$cur"))
+    COMPREPLY=($(compgen -W 'show add set export history plan settings' -- "$cur"))
+  elif [[ $command == settings ]] && ((i == cword - 1)); then
+    COMPREPLY=($(compgen -W 'history' -- "$cur"))
+  elif [[ $command == settings ]] && ((i == cword - 2)); then
+    COMPREPLY=($(compgen -W 'on off' -- "$cur"))
   elif [[ $command == set ]] && ((i == cword - 1)); then
     COMPREPLY=($(compgen -W 'today yesterday' -- "$cur"))
   fi

@@ -94,6 +94,12 @@ TEST(AddTest, AddsToTheDayAsStored) {
       {{"add", "3", "--day", "2026-10-01"},
        Replaced(Replaced(kSaved, "10=100\r\n", "10=100\r\n01=3\r\n"), "2026-10-10",
                 "2026-10-01=3\r\n2026-10-10")},
+      // Before the shown months, a day of the history: the month three back, still in
+      // its section until the save copies it, and an older one.
+      {{"add", "5", "--day", "2026-09-05"}, Replaced(kSaved, "2026-09-05=9", "2026-09-05=14")},
+      {{"add", "5", "--day", "2025-12-18"},
+       Replaced(kSaved, "[Zelvo history 2026]",
+                "[Zelvo history 2025]\r\n2025-12-18=5\r\n[Zelvo history 2026]")},
       // A sum beyond what a day can hold is saved as the nearest it can.
       {{"add", "2147483647"}, Replaced(kSaved, "18=20", "18=2147483647")},
       {{"add", "-2147483648"}, Replaced(kSaved, "18=20", "18=-2147483628")},

@@ -59,8 +59,6 @@ TEST(BadInputTest, SaysWhyAndWritesNothing) {
       {{"add", "5", "--day", "2026-12-0"}, "'2026-12-0' is not a date: 2026-12 has 31 days"},
       {{"add", "5", "--day", "-5"}, "'-5' is not a date"},
       {{"add", "5", "--day", "2026-12-19"}, "2026-12-19 is after today"},
-      {{"add", "5", "--day", "2026-09-30"}, "not in the three shown months"},  // erased on save
-      {{"add", "5", "--day", "2025-12-18"}, "not in the three shown months"},
       {{"add", "5", "--day", "2026-12-01", "--day", "2026-12-02"}, "--day is given more than once"},
       {{"--diary", "a", "add", "5", "--diary", "b"}, "--diary is given more than once"},
       {{"--diary", "a", "--diary", "b", "add", "5"}, "--diary is given more than once"},

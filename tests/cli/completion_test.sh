@@ -39,7 +39,11 @@ expect() {
 
 expect "add " zelvo-cli ad
 expect "export " zelvo-cli --diary d.ini e
-expect "set show " zelvo-cli s
+expect "set settings show " zelvo-cli s
+expect "help history " zelvo-cli h
+expect "--check --clear " zelvo-cli plan --c
+expect "history " zelvo-cli settings ""
+expect "off on " zelvo-cli settings history ""
 expect "--day --diary " zelvo-cli add 5 --d
 expect "--quiet " zelvo-cli set today 5 --q
 expect "--days " zelvo-cli show --json --days

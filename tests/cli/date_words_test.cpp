@@ -28,7 +28,10 @@ TEST(DateWordsTest, NameTheDayTheyMeanOnThatClock) {
       {{2026, 12, 18}, "2026-12-3", "[2026/12/01]\r\n03=5\r\n"},
       {{2026, 12, 18}, "2026-12-1", "[2026/12/01]\r\n01=5\r\n"},
       {{2026, 12, 18}, "2026-10-1", "[2026/10/01]\r\n01=5\r\n"},
-      {{2026, 12, 18}, "2026-09-30", ""},  // out of the three months: refused
+      // Before the three months: the history's.
+      {{2026, 12, 18}, "2026-09-30", "[Zelvo history 2026]\r\n2026-09-30=5\r\n"},
+      {{2026, 12, 18}, "2025-12-18", "[Zelvo history 2025]\r\n2025-12-18=5\r\n"},
+      {{2026, 12, 18}, "2026-12-19", ""},  // after today: refused
       // Yesterday across the ends of months and years, leap days included.
       {{2026, 12, 1}, "yesterday", "[2026/11/01]\r\n30=5\r\n"},
       {{2027, 1, 1}, "yesterday", "[2026/12/01]\r\n31=5\r\n"},

@@ -131,6 +131,7 @@ TEST(ExportTest, EveryVariantIsReadAndTheWindowsWinsAMonthNamedTwice) {
   EXPECT_EQ(result.out,
             "date,minutes\n"
             "2020-05-02,4\n"
+            "2026-09-01,3\n"  // September, which the save erased, from the history
             "2026-10-10,100\n"
             "2026-11-30,7\n"
             "2026-12-01,5\n"

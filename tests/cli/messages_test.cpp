@@ -79,7 +79,7 @@ TEST(MessagesTest, InTheUsersLanguage) {
   }
   // The help's own texts, too.
   const testing::CliResult help = RunCliUnder(testing::kJapanese, {"help"}, kToday, diary);
-  EXPECT_NE(help.out.find("コマンド:\n  show    3 か月分と範囲の合計"), std::string::npos)
+  EXPECT_NE(help.out.find("コマンド:\n  show      3 か月分と範囲の合計"), std::string::npos)
       << help.out;
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -51,6 +52,7 @@ TEST(ShowTest, JsonHoldsWhatTheWindowShows) {
                             Month("12月", 2000, 12, 31, {{1, 1}, {31, 31}})}},
       {"range", QJsonObject{{"first", "2001-01-11"}, {"last", "2001-02-10"}, {"total", 46}}},
       {"forecast", QJsonObject{{"days", 31}, {"minutes", 46}}},
+      {"plan", QJsonValue()},  // none in this diary
   };
   EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object(), expected)
       << result.out;
