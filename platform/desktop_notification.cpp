@@ -1,6 +1,7 @@
 #include "platform/desktop_notification.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,11 @@ namespace zelvo {
 void NotifyDesktop(const std::string& summary, const std::string& body,
                    std::chrono::milliseconds wait,
                    const std::function<void(const std::string&)>& warn) {
+  // Qt D-Bus registers the types of its replies only as it first needs them, while its
+  // own thread may already be handing one on: registered before the bus is opened, no
+  // "invalid type" warning can reach the user's terminal.
+  qRegisterMetaType<QDBusMessage>();
+  qRegisterMetaType<QDBusError>();
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
   QDBusMessage notify = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
