@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "cli/add.h"
+#include "cli/call_logs/call_log.h"
 #include "cli/cli_text.h"
 #include "cli/command_line.h"
 #include "cli/diary_reason.h"
 #include "cli/export.h"
 #include "cli/history.h"
+#include "cli/import.h"
 #include "cli/messages_language.h"
 #include "cli/plan.h"
 #include "cli/set.h"
@@ -33,6 +35,7 @@ Commands AllCommands() {
   commands.push_back(std::make_unique<History>());
   commands.push_back(std::make_unique<PlanCommand>());
   commands.push_back(std::make_unique<Settings>());
+  commands.push_back(std::make_unique<Import>());
   return commands;
 }
 
@@ -63,7 +66,7 @@ void Configure(QCommandLineParser& parser, const Commands& commands) {
   parser.setApplicationDescription(description);
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
   parser.addPositionalArgument(
-      "command", CliText::tr("show, add, set, export, history, plan, settings or help."),
+      "command", CliText::tr("show, add, set, export, history, import, plan, settings or help."),
       "COMMAND [ARGUMENTS]");
   parser.addOption(DiaryOption());
   parser.addOption(HelpOption());
@@ -169,6 +172,9 @@ int RunZelvoCli(const QStringList& arguments, const CliServices& services) {
     return 1;
   } catch (const DiaryWriteError& error) {
     services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
+    return 1;
+  } catch (const CallLogError& error) {
+    services.Err << kProgram << ": " << CallLogErrorText(error) << "\n";
     return 1;
   }
 }

@@ -67,4 +67,37 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
   return report;
 }
 
+DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
+                      const SectionFormatRules& formats, const TDate& today, bool dry_run) {
+  const SectionFormatChoice choice = ChooseSectionFormat(formats, diary.SectionNames(), today);
+  const Span span = DeriveSpan(today);
+  const TDate first_shown{span.Years[3], span.Months[3], 1};
+  const bool history = KeepsHistory(diary);
+  std::map<TDate, int32_t> held;
+  for (const DiaryDay& day : ReadDiaryDays(diary, choice, today).days) {
+    if (day.minutes != 0) held[day.date] = day.minutes;
+  }
+  DaysReport report;
+  for (const DiaryDay& day : days) {
+    if (day.minutes == 0) continue;
+    if (const auto it = held.find(day.date); it != held.end()) {
+      report.AlreadyHeld.push_back({day.date, it->second});
+    } else if (day.date > today) {
+      report.AfterToday.push_back(day.date);
+    } else if (day.date < first_shown && !history) {
+      report.BeforeTheWindow.push_back(day.date);
+    } else {
+      report.Added[day.date] = day.minutes;
+      held[day.date] = day.minutes;  // a day the file names twice counts once
+    }
+  }
+  if (!dry_run) {
+    for (const auto& [day, minutes] : report.Added) {
+      const DayPlace place = PlaceOf(day, first_shown, choice.Format);
+      diary.WriteInteger(place.section, place.key, ClampToFile(minutes));
+    }
+  }
+  return report;
+}
+
 }  // namespace zelvo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/date.h"
+#include "core/diary_days.h"
 #include "core/ini_file.h"
 #include "core/section_format_choice.h"
 
@@ -49,5 +50,21 @@ struct ImportReport {
 ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
                          const SectionFormatRules& formats, const TDate& today,
                          const std::function<TDate(int64_t seconds)>& local_day, bool dry_run);
+
+// What an import of days, not calls, found and did.
+struct DaysReport {
+  std::map<TDate, int64_t> Added;      // the minutes each day now holds from the file
+  std::vector<DiaryDay> AlreadyHeld;   // days left alone: the minutes the diary holds
+  std::vector<TDate> AfterToday;       // not counted
+  std::vector<TDate> BeforeTheWindow;  // older than the shown months, with history off
+};
+
+// Takes the days of a file that export wrote (kept, say, before the diary had a
+// history), inside the diary's update: a day the diary holds minutes for is left as it
+// is and reported, so that a day is never counted twice, however often the file is
+// imported; the others get the file's minutes, in the shown months' sections or the
+// history. A day of 0 minutes adds nothing. With dry_run, the diary is left as it is.
+DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
+                      const SectionFormatRules& formats, const TDate& today, bool dry_run);
 
 }  // namespace zelvo
