@@ -98,5 +98,33 @@ TEST(ImportsTest, ADryRunSaysWhatWouldBeAddedAndWritesNothing) {
   EXPECT_EQ(env.writes(), 0);
 }
 
+// Days from an export, for a diary from before its history: a day it already holds
+// minutes for is left alone, so a second import of the file adds nothing.
+TEST(ImportsTest, DaysFromAnExportFillOnlyTheDaysTheDiaryLacks) {
+  MemEnv env;
+  env.PutFile(kPath, "[2026/12/01]\r\n03=45\r\n[Zelvo history 2026]\r\n2026-05-02=8\r\n");
+  const std::vector<DiaryDay> days = {{{2026, 12, 3}, 30}, {{2026, 12, 4}, 12}, {{2026, 5, 2}, 9},
+                                      {{2026, 5, 3}, 20},  {{2026, 12, 19}, 5}, {{2026, 12, 5}, 0}};
+  const auto import = [&](bool dry_run) {
+    ProfileIniFile diary(env, kPath);
+    DaysReport report;
+    diary.Update(
+        [&](IniFile& file) { report = ImportDays(file, days, kJapanese, kToday, dry_run); });
+    return report;
+  };
+  const DaysReport first = import(false);
+  EXPECT_EQ(first.Added, (std::map<TDate, int64_t>{{{2026, 5, 3}, 20}, {{2026, 12, 4}, 12}}));
+  ASSERT_EQ(first.AlreadyHeld.size(), 2u);
+  EXPECT_EQ(first.AlreadyHeld[0].date, TDate(2026, 12, 3));
+  EXPECT_EQ(first.AlreadyHeld[0].minutes, 45);
+  EXPECT_EQ(first.AfterToday, std::vector<TDate>{TDate(2026, 12, 19)});
+  EXPECT_EQ(env.ReadFile(kPath),
+            "[2026/12/01]\r\n03=45\r\n04=12\r\n[Zelvo history 2026]\r\n2026-05-02=8\r\n"
+            "2026-05-03=20\r\n");
+  const DaysReport second = import(false);
+  EXPECT_TRUE(second.Added.empty());
+  EXPECT_EQ(second.AlreadyHeld.size(), 4u);
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -343,5 +343,32 @@ TEST(ImportTest, AllReadsEveryLogAtItsUsualPlace) {
             "Imported 0 calls, 0 minutes (4 calls imported before).\n");
 }
 
+// A file that export wrote, kept from before the history: its days where the diary has
+// none, the others named and left alone.
+TEST(ImportTest, AnExportsDaysGoWhereTheDiaryHasNone) {
+  TempDir dir;
+  const std::string diary = dir / "Zelvo.ini";
+  WriteBytes(diary, kDiary);
+  WriteBytes(dir / "minutes.csv",
+             "date,minutes\n2026-06-01,30\n2026-06-02,31\n2026-06-03,32\n2026-11-30,8\n"
+             "2026-12-02,-4\n");
+  const std::vector<std::string> import = {"import", "csv", "--from", dir / "minutes.csv"};
+  const testing::CliResult result = RunCli(import, kToday, diary);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "zelvo-cli: left 2026-11-30 as it is: the diary already holds 7 minutes for it\n");
+  EXPECT_EQ(result.out,
+            "Imported 4 days, 89 minutes, into 2026-06-01 to 2026-06-03, 2026-12-02; 1 day left "
+            "as the diary holds them.\n");
+  EXPECT_EQ(ReadBytes(diary),
+            "[2026/10/01]\r\n10=100\r\n"
+            "[2026/11/01]\r\n30=7\r\n"
+            "[2026/12/01]\r\n01=1\r\n18=20\r\n02=-4\r\n"
+            "[Zelvo history 2026]\r\n2026-06-01=30\r\n2026-06-02=31\r\n2026-06-03=32\r\n"
+            "2026-09-05=9\r\n2026-10-10=100\r\n2026-11-30=7\r\n");
+  const testing::CliResult again = RunCli(import, kToday, diary);
+  EXPECT_EQ(again.out, "Imported 0 days, 0 minutes; 5 days left as the diary holds them.\n");
+}
+
 }  // namespace
 }  // namespace zelvo
