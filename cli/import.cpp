@@ -32,19 +32,24 @@ std::vector<LogFile> LogsOf(const std::vector<std::unique_ptr<CallLog>>& kinds,
 
 QString Sources(const std::vector<std::unique_ptr<CallLog>>& kinds) {
   QString names;
-  for (const auto& kind : kinds) names += QString::fromStdString(kind->Source()) + ", ";
-  return names + "csv";
+  for (const auto& kind : kinds) {
+    names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(kind->Source());
+  }
+  return names;
 }
 
 }  // namespace
 
 Import::Import() {
   name = "import";
-  description = CliText::tr("Adds the calls of a phone's or softphone's call log to the diary.");
+  description =
+      CliText::tr("Adds the calls of a phone's call log, each rounded up to whole minutes.");
   positionalArguments = {
       {"SOURCE",
        CliText::tr("%1, or all for every call log at its usual place; csv for a file that "
-                   "export wrote.")
+                   "export wrote. Each connected call counts its length rounded up to whole "
+                   "minutes, as carriers bill, on the day it started; missed, rejected and "
+                   "zero-length calls count nothing, and no call counts twice.")
            .arg(Sources(AllCallLogs()))}};
   options = {{"from", CliText::tr("Reads the log, or the csv file, at PATH instead."), "PATH"},
              {"dry-run", CliText::tr("Lists what each day would gain, and writes nothing.")},

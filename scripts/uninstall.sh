@@ -19,7 +19,8 @@ rm -f -- "$manifest"
 # Folders the installation made, now empty; the shared ones stay where anything is left.
 for dir in lib/zelvo lib share/icons/hicolor/*/apps share/icons/hicolor/* share/icons/hicolor \
   share/icons share/applications share/man/man1 share/man \
-  share/bash-completion/completions share/bash-completion share/metainfo share bin; do
+  share/bash-completion/completions share/bash-completion share/metainfo \
+  share/systemd/user share/systemd share bin; do
   for d in "$prefix"/$dir; do rmdir --ignore-fail-on-non-empty -- "$d" 2>/dev/null || true; done
 done
 echo "Uninstalled from $prefix."

@@ -62,6 +62,18 @@ offered=$(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$h
   echo "${COMPREPLY[*]}"') || fail "bash-completion does not load the completion"
 [ "$offered" = export ] || fail "the loaded completion offers '$offered' for 'exp'"
 
+# The systemd user unit of the call-log watcher: where systemd looks for a user's own,
+# starting the installed zelvo-cli, and installed only, not enabled.
+unit=$prefix/share/systemd/user/zelvo-import.service
+[ -f "$unit" ] || fail "no systemd user unit installed"
+grep -qF "$unit" <<<"$said" || fail "install.sh does not say where the unit went"
+grep -qF "systemctl --user enable --now zelvo-import.service" <<<"$said" ||
+  fail "install.sh does not say how to enable the unit"
+exec_start=$(sed -n 's/^ExecStart=//p' "$unit")
+[ "$exec_start" = "\"$prefix/bin/zelvo-cli\" import all --watch" ] ||
+  fail "the unit starts '$exec_start'"
+[ -z "$(find "$prefix" -name '*.wants')" ] || fail "the unit is enabled"
+
 # Under the C locale the month's section is named m/d/yy.
 section="[$(date +%-m)/1/$(date +%y)]"
 key="$(date +%d)=0"

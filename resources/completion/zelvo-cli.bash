@@ -1,11 +1,11 @@
 # bash completion for zelvo-cli: its commands, their options, --format's values, the
-# date words, and file names after --diary.
+# date words, import's sources, and file names after --diary and --from.
 _zelvo_cli() {
   local cur prev words cword
   _init_completion || return
 
   case $prev in
-    --diary)
+    --diary | --from)
       _filedir
       return
       ;;
@@ -49,14 +49,17 @@ _zelvo_cli() {
     history) options='--json --diary --help' ;;
     plan) options='--set-allowance --set-cycle-start --clear --check --diary --help' ;;
     settings) options='--diary --help' ;;
+    import) options='--from --dry-run --watch --diary --help' ;;
     *) options='' ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
   elif [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'show add set export history plan settings help' -- "$cur"))
+    COMPREPLY=($(compgen -W 'show add set export history import plan settings help' -- "$cur"))
   elif [[ $command == help ]] && ((i == cword - 1)); then
-    COMPREPLY=($(compgen -W 'show add set export history plan settings' -- "$cur"))
+    COMPREPLY=($(compgen -W 'show add set export history import plan settings' -- "$cur"))
+  elif [[ $command == import ]] && ((i == cword - 1)); then
+    COMPREPLY=($(compgen -W 'gnome-calls linphone plasma-dialer twinkle csv all' -- "$cur"))
   elif [[ $command == settings ]] && ((i == cword - 1)); then
     COMPREPLY=($(compgen -W 'history' -- "$cur"))
   elif [[ $command == settings ]] && ((i == cword - 2)); then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # zelvo-cli's bash completion, loaded by bash-completion itself as an interactive shell
-# loads it, completes commands, options, --format's values and the date words.
+# loads it, completes commands, options, --format's values, the date words and
+# import's sources.
 #   completion_test.sh COMPLETION_SCRIPT
 set -euo pipefail
 script=$1
@@ -52,4 +53,9 @@ expect "today yesterday " zelvo-cli add 5 --day ""
 expect "yesterday " zelvo-cli show --range today y
 expect "today " zelvo-cli set t
 expect "export " zelvo-cli help ex
+expect "add export history import plan set settings show " zelvo-cli help ""
+expect "gnome-calls " zelvo-cli import g
+expect "plasma-dialer " zelvo-cli import p
+expect "--diary --dry-run " zelvo-cli import linphone --d
+expect "--from " zelvo-cli import csv --f
 exit "$failed"

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QTest>
 
+#include "call_log_stores.h"
 #include "child_program.h"
 #include "core/diary_names.h"
+#include "platform/local_time.h"
 #include "platform/locale_date_format.h"
 #include "platform/profile_ini_file.h"
 #include "platform/system_clock.h"
@@ -48,6 +50,46 @@ TEST(WindowAndCliTest, BothSetsOfMinutesCount) {
   window.Finish();
   if (SystemClock().Today() != today) GTEST_SKIP() << "the date changed during the test";
   EXPECT_EQ(ReadBytes(path), line_of_today + "42\r\n");
+}
+
+// An import while the window is open: the window's OK adds its own minutes on top of
+// the imported ones, and the import's on top of what the file held.
+TEST(WindowAndCliTest, AnImportMeanwhileAndTheWindowsMinutesBothCount) {
+  const TDate today = SystemClock().Today();
+  const ShortDateFormat format = ShortDateFormatOfLocale("ja_JP.UTF-8");
+  const std::string line_of_today =
+      "[" + SectionOf(format, today.Year, today.Month) + "]\r\n" + KeyOf(today.Day) + "=";
+  TempDir dir;
+  const std::string path = dir / "Zelvo.ini";
+  WriteBytes(path, line_of_today + "20\r\n");
+  // A call of 181 s from just after midnight: 4 minutes today.
+  const std::time_t start = UtcOfLocalTime({today, 0, 0, 10});
+  std::tm parts{};
+  const auto iso = [&](std::time_t moment) {
+    gmtime_r(&moment, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000001Z", &parts);
+    return std::string(text);
+  };
+  testing::MakeGnomeCallsLog(dir / "records.db", {{iso(start), iso(start), iso(start + 181)}});
+
+  const FixedClock clock(today);
+  ProfileIniFileOpener opener(PosixEnv(), Env::LockWait::kNone);
+  ui::TForm1 window(TForm1Services{clock, {"", format, {}}, path, opener});
+  window.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClicks(QApplication::focusWidget(), "15");
+
+  const testing::ProgramResult cli = testing::RunProgram(
+      ZELVO_CLI, {"--diary", path, "import", "gnome-calls", "--from", dir / "records.db"},
+      {"LC_ALL=ja_JP.UTF-8"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(ReadBytes(path)->substr(0, line_of_today.size() + 4), line_of_today + "24\r\n");
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  window.Finish();
+  if (SystemClock().Today() != today) GTEST_SKIP() << "the date changed during the test";
+  EXPECT_EQ(ReadBytes(path)->substr(0, line_of_today.size() + 4), line_of_today + "39\r\n");
 }
 
 }  // namespace
