@@ -93,6 +93,14 @@ TEST(BadInputTest, SaysWhyAndWritesNothing) {
       {{"help", "add", "5"}, "unexpected argument '5'"},
       {{"add", "-q"}, "needs MINUTES"},
       {{"add", "\xff"}, "'\xff' is not a whole number"},  // the user's bytes, as given
+      {{"import"}, "needs SOURCE"},
+      {{"import", "skype"}, "unknown source 'skype'"},
+      {{"import", "GNOME-calls"}, "unknown source 'GNOME-calls'"},
+      {{"import", "csv"}, "csv takes the file as --from PATH"},
+      {{"import", "all", "--from", "log.db"}, "--from takes one source, not all"},
+      {{"import", "twinkle", "--watch", "--dry-run"}, "--watch and --dry-run exclude each other"},
+      {{"import", "csv", "--from", "minutes.csv", "--watch"}, "--watch takes a call log, not csv"},
+      {{"import", "linphone", "--from"}, "--from needs a value"},
   };
   for (const auto& c : cases) {
     TempDir dir;

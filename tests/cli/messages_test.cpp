@@ -103,7 +103,11 @@ TEST(MessagesTest, OneStyle) {
       {"--diary", dir / "no/Zelvo.ini", "add", "1"},
       {"--diary", dir / "no/Zelvo.ini", "show"},
       {"--diary", diary, "--diary", diary, "show"},
-      {"add", "--quiet", "2147483647"}};
+      {"add", "--quiet", "2147483647"},
+      {"import", "bogus"},
+      {"import", "csv"},
+      {"import", "linphone", "--from", dir / "none.db"},
+      {"import", "gnome-calls", "--from", diary}};
   for (const auto& arguments : commands) {
     WriteBytes(diary, kDiary);
     const std::string err = RunCliUnder({}, arguments, kToday, diary).err;
