@@ -60,9 +60,10 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
     if (!dry_run) diary.WriteInteger(place.Section, place.Key, ClampToFile(stored + minutes));
   }
   if (!dry_run) {
-    for (const auto& [identity, day] : counted) {
-      diary.WriteString(kImportsSection, identity, HistoryKeyOf(day));
-    }
+    KeyValues identities;
+    for (const auto& [identity, day] : counted)
+      identities.emplace_back(identity, HistoryKeyOf(day));
+    diary.WriteStrings(kImportsSection, identities);
   }
   return report;
 }

@@ -68,6 +68,11 @@ class IniFile {
                                                 const std::string& key) = 0;
   virtual void WriteString(const std::string& section, const std::string& key,
                            const std::string& value) = 0;
+  // Writes each key of the section as WriteString would, one after another; an
+  // accessor may do it at once, so that thousands of keys cost one pass over the file.
+  virtual void WriteStrings(const std::string& section, const KeyValues& values) {
+    for (const auto& [key, value] : values) WriteString(section, key, value);
+  }
   // Every key of the section with its value; of two copies of a key the first.
   virtual KeyValues ReadSectionValues(const std::string& section) = 0;
   virtual void EraseSection(const std::string& section) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -320,6 +321,67 @@ std::string WriteUtf8(std::string_view text, std::string_view section, std::stri
   return out;
 }
 
+// text with every key of values set in the first copy of section; see WriteStrings.
+std::string WriteAllUtf8(std::string_view text, std::string_view section, const KeyValues& values) {
+  std::string folded_key;
+  const auto folded = [&](std::string_view name) -> const std::string& {
+    folded_key.assign(name);
+    for (char& c : folded_key) c = Fold(c);
+    return folded_key;
+  };
+  const std::optional<Line> header = FindHeader(text, section);
+  // The section's key lines, first copies, by folded name; and where new keys go.
+  std::map<std::string, Line> lines;
+  std::optional<Line> last_key = header;
+  if (header) {
+    ForEachLine(text, header->next, [&](const Line& line) {
+      const Parsed p = ParseLine(text, line);
+      if (p.kind == Kind::kHeader) return false;
+      if (p.kind != Kind::kKey) return true;
+      lines.emplace(folded(p.name), line);
+      last_key = line;
+      return true;
+    });
+  }
+  // Each key's last value; new keys in the order first written.
+  std::map<size_t, std::pair<Line, std::string>> replaced;  // by the line's start: its new text
+  std::vector<std::pair<std::string, std::string>> added;
+  std::map<std::string, size_t> added_at;  // folded name: index in added
+  for (const auto& [key, value] : values) {
+    if (const auto it = lines.find(folded(key)); it != lines.end()) {
+      const Parsed p = ParseLine(text, it->second);
+      replaced[it->second.begin] = {it->second, std::string(p.name) + "=" + value};
+    } else if (const auto at = added_at.find(folded_key); at != added_at.end()) {
+      added[at->second].second = value;
+    } else {
+      added_at.emplace(folded_key, added.size());
+      added.emplace_back(key, value);
+    }
+  }
+  std::string new_lines;
+  for (const auto& [key, value] : added)
+    new_lines.append(key).append("=").append(value).append(kNewLine);
+  if (!header) {
+    if (added.empty()) return std::string(text);
+    std::string out(text);
+    const bool has_content = text.size() > ContentStart(text);
+    if (has_content && text.back() != '\n' && text.back() != '\r') out += kNewLine;
+    return out.append("[").append(section).append("]").append(kNewLine).append(new_lines);
+  }
+  std::string out;
+  size_t copied = 0;
+  for (const auto& [begin, change] : replaced) {
+    out.append(text.substr(copied, begin - copied)).append(change.second);
+    copied = change.first.end;
+  }
+  out.append(text.substr(copied, last_key->next - copied));
+  if (!added.empty()) {
+    if (last_key->next == last_key->end) out += kNewLine;  // the file's last line, unended
+    out.append(new_lines);
+  }
+  return out.append(text.substr(last_key->next));
+}
+
 std::string EraseUtf8(std::string_view text, std::string_view section) {
   std::string out;
   size_t kept_from = 0;  // the start of the lines kept since the last erased run
@@ -345,6 +407,12 @@ std::string WriteString(std::string_view text, std::string_view section, std::st
   CheckWritable(section, key, value);
   return InFileEncoding(
       text, [&](std::string_view utf8) { return WriteUtf8(utf8, section, key, value); });
+}
+
+std::string WriteStrings(std::string_view text, std::string_view section, const KeyValues& values) {
+  for (const auto& [key, value] : values) CheckWritable(section, key, value);
+  return InFileEncoding(text,
+                        [&](std::string_view utf8) { return WriteAllUtf8(utf8, section, values); });
 }
 
 std::string EraseSection(std::string_view text, std::string_view section) {

@@ -34,12 +34,20 @@ std::optional<std::string> ReadString(std::string_view text, std::string_view se
 std::string WriteString(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
+// The keys of the first copy of section and their values, in file order; of two copies of
+// a key the first.
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+
+// text with each of values written as WriteString writes them one after another, in one
+// pass over the text however many there are: a key already there keeps its place, new
+// ones follow the section's last key line in their order.
+std::string WriteStrings(std::string_view text, std::string_view section, const KeyValues& values);
+
 // text without every copy of section: each header and the lines up to the next one.
 std::string EraseSection(std::string_view text, std::string_view section);
 
 // The keys of the first copy of section and their values, in file order; of two copies of
 // a key the first.
-using KeyValues = std::vector<std::pair<std::string, std::string>>;
 KeyValues SectionValues(std::string_view text, std::string_view section);
 
 // One parse of a file, for many look-ups. It keeps the text and the place of each

@@ -46,6 +46,9 @@ class TextIniFile final : public IniFile {
                    const std::string& value) override {
     Change(profile::WriteString(text_, section, key, value));
   }
+  void WriteStrings(const std::string& section, const KeyValues& values) override {
+    Change(profile::WriteStrings(text_, section, values));
+  }
   KeyValues ReadSectionValues(const std::string& section) override {
     return Truncated(profile::SectionValues(text_, section));
   }

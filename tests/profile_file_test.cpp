@@ -145,6 +145,29 @@ TEST(ProfileWriteTest, RefusesWhatTheLayoutCannotHold) {
   EXPECT_THROW(profile::WriteString("", "s", "k", std::string("a\0b", 3)), std::invalid_argument);
 }
 
+// Many keys at once come out as the same keys written one after another would.
+TEST(ProfileWriteTest, ManyKeysAtOnceAsOneAfterAnother) {
+  const std::string texts[] = {
+      "",
+      "[a]\r\nx=1\r\n[b]\r\ny=2\r\n",
+      "[a]\r\nx=1\r\n; note\r\n\r\n[b]\r\ny=2",  // blank and comment lines, unended
+      "[A]\nX = 1\ny=2\n[a]\nz=3\n",             // case, blanks, a second copy
+      "[a]\rx=1",                                // lone CR, last line unended
+      std::string("\xff\xfe[\0a\0]\0\r\0\n\0x\0=\0\x31\0\r\0\n\0", 22),  // UTF-16
+  };
+  const profile::KeyValues values = {
+      {"y", "5"}, {"new", "6"}, {"x", "7"}, {"NEW", "8"}, {"last", "9"}};
+  for (const std::string& text : texts) {
+    std::string one_by_one = text;
+    for (const auto& [key, value] : values)
+      one_by_one = profile::WriteString(one_by_one, "a", key, value);
+    EXPECT_EQ(profile::WriteStrings(text, "a", values), one_by_one)
+        << ::testing::PrintToString(text);
+  }
+  EXPECT_THROW(profile::WriteStrings("", "a", {{"ok", "1"}, {"bad=key", "2"}}),
+               std::invalid_argument);
+}
+
 TEST(ProfileEraseTest, RemovesEveryCopyUpToTheNextHeader) {
   const struct {
     const char* name;
