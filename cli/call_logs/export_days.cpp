@@ -29,13 +29,17 @@ bool Take(std::string_view& text, char c) {
 }
 
 std::optional<DiaryDay> DayOf(std::string_view line) {
-  const auto year = Number(line, 4);
-  const auto month = Take(line, '-') ? Number(line, 2) : std::nullopt;
-  const auto day = Take(line, '-') ? Number(line, 2) : std::nullopt;
-  const auto minutes = Take(line, ',') ? Number(line, 0) : std::nullopt;
-  if (!year || !month || !day || !minutes || !line.empty()) return std::nullopt;
+  const std::optional<int> year = Number(line, 4);
+  if (!year || !Take(line, '-')) return std::nullopt;
+  const std::optional<int> month = Number(line, 2);
+  if (!month || !Take(line, '-')) return std::nullopt;
+  const std::optional<int> day = Number(line, 2);
+  if (!day || !Take(line, ',')) return std::nullopt;
+  const std::optional<int> minutes = Number(line, 0);
+  if (!minutes || !line.empty()) return std::nullopt;
   const TDate date{*year, *month, *day};
-  if (*month < 1 || *month > 12 || *day < 1 || DateOfDayNumber(DayNumber(date)) != date) {
+  if (date.Month < 1 || date.Month > 12 || date.Day < 1 ||
+      DateOfDayNumber(DayNumber(date)) != date) {
     return std::nullopt;
   }
   return DiaryDay{date, *minutes};
