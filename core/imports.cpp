@@ -94,8 +94,8 @@ DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
   }
   if (!dry_run) {
     for (const auto& [day, minutes] : report.Added) {
-      const DayPlace place = PlaceOf(day, first_shown, choice.Format);
-      diary.WriteInteger(place.section, place.key, ClampToFile(minutes));
+      const DayPlace place = PlaceOfDay(diary, day, today, choice.Format);
+      diary.WriteInteger(place.Section, place.Key, ClampToFile(minutes));
     }
   }
   return report;
