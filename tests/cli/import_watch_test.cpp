@@ -86,8 +86,9 @@ TEST(ImportWatchTest, AStopNeverLeavesTheDiaryHalfWritten) {
   if (after != before) {
     EXPECT_NE(after.find("=3\r\n"), std::string::npos) << after;
   }
-  EXPECT_EQ(testing::ListDirectory(dir.path()),
-            "Zelvo.ini err records.db records.db-shm records.db-wal");
+  // No copy of the diary, new or old, beside it; SQLite's own files come and go.
+  const std::string names = " " + testing::ListDirectory(dir.path()) + " ";
+  EXPECT_EQ(names.find(" Zelvo.ini."), std::string::npos) << names;
 }
 
 }  // namespace
