@@ -73,9 +73,10 @@ class DiaryFile {
   std::string path_;
 };
 
-// The look-ups of start-up: three months of 31 days through one accessor.
+// The look-ups of start-up: three months of 31 days through one accessor, in a diary of
+// range(0) months' sections and range(1) years of history.
 void BM_StartupReads(benchmark::State& state) {
-  const DiaryFile file(static_cast<int>(state.range(0)));
+  const DiaryFile file(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const char* sections[] = {"2026/10/01", "2026/11/01", "2026/12/01"};
   for (auto _ : state) {
     ProfileIniFile ini(PosixEnv(), file.path());
@@ -87,7 +88,13 @@ void BM_StartupReads(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_StartupReads)->Arg(4)->Arg(120)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupReads)
+    ->Args({4, 0})
+    ->Args({4, 30})
+    ->Args({120, 0})
+    ->Args({10000, 0})
+    ->ArgNames({"sections", "history_years"})
+    ->Unit(benchmark::kMicrosecond);
 
 // One parse of the same text, for comparison.
 void BM_SingleParse(benchmark::State& state) {
