@@ -2,7 +2,8 @@
 # Installs the Debian packages Zelvo needs, if missing: those to build and run it (Qt's
 # translation tools build zelvo-cli's Japanese messages), and
 # with --tests also those of the test suite (its virtual desktop and accessibility bus,
-# the fuzzer's clang, the sanitizer runtimes, the test and benchmark libraries).
+# the fuzzer's clang, the sanitizer runtimes, the test and benchmark libraries, and the
+# screen reader with its speech server and synthesizer).
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ if [ "${1:-}" = --tests ]; then
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils x11-xserver-utils
     dbus at-spi2-core python3-pyatspi python3-dbusmock
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
     desktop-file-utils appstream man-db groff-base bash-completion
     clang libclang-rt-14-dev
   )

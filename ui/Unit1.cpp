@@ -10,6 +10,7 @@
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
+#include "ui/window_accessible.h"
 #include "ui/window_font.h"
 
 namespace zelvo::ui {
@@ -55,7 +56,9 @@ TForm1::TForm1(TForm1Services services)
       Image1(this),
       Button2(this),
       Button3(this),
+      figures_(*this, {Label2, Label5}, {Label3, Label6}),
       logic_(TForm1Controls{*this, SpinEdit1, SpinEdit2, Label2, Label3}, std::move(services)) {
+  InstallWindowAccessibility();
   LayOut();
   Wire();
 }
@@ -116,9 +119,19 @@ void TForm1::LayOut() {
 
 void TForm1::Wire() {
   ConnectEvents(logic_, gd1, gd2, gd3, SpinEdit1, SpinEdit2);
+  // What the user changes is spoken to a screen reader's user; start-up is not.
+  for (QtStringGrid* grid : {&gd1, &gd2, &gd3}) {
+    grid->OnSelectCell = figures_.Following(std::move(grid->OnSelectCell));
+  }
+  SpinEdit1.OnChange = figures_.Following(std::move(SpinEdit1.OnChange));
+  SpinEdit2.OnChange = figures_.Following(std::move(SpinEdit2.OnChange));
   connect(&Button1, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { logic_.Button2Click(); });
-  connect(&Button3, &QPushButton::clicked, this, [this] { logic_.Button3Click(); });
+  connect(&Button3, &QPushButton::clicked, this, [this] {
+    figures_.Run(
+        [this] { logic_.Button3Click(); },
+        [this] { return SpinEdit1.accessibleName() + QLatin1Char(' ') + SpinEdit1.text(); });
+  });
 }
 
 void TForm1::Start() {

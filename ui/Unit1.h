@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/form1.h"
+#include "ui/figure_announcer.h"
 #include "ui/qt_label.h"
 #include "ui/qt_spin_edit.h"
 #include "ui/qt_string_grid.h"
@@ -23,6 +24,8 @@ class TForm1 final : public QWidget, public Form {
   zelvo::TForm1& Logic() { return logic_; }
   Component* FindComponent(const std::string& name) override;
   void Close() override { close(); }
+  // Tells the user's screen reader a sentence at once, if one listens.
+  Announcement& Speaker() { return figures_.Speaker(); }
 
   // Runs start-up, shows its error if any, and opens the window centred on the screen
   // with the focus on SpinEdit1.
@@ -56,6 +59,7 @@ class TForm1 final : public QWidget, public Form {
   void NameGridsByMonth();
   void CentreOnScreen();
 
+  FigureAnnouncer figures_;
   zelvo::TForm1 logic_;
 };
 

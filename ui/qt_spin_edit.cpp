@@ -10,6 +10,7 @@
 #include <QValidator>
 
 #include "core/spin_entry.h"
+#include "ui/spin_accessible.h"
 
 namespace zelvo::ui {
 namespace {
@@ -101,12 +102,16 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
       Beep([] { QApplication::beep(); }),
       rules_(rules),
       buttons_(new SpinButtons(this)) {
+  // Before the first change of the text, which a screen reader may already hear of.
+  static const bool accessible = (InstallSpinAccessibility(), true);
+  (void)accessible;
   auto* filter = new EntryFilter(this);
   filter->setLocale(locale());
   setValidator(filter);
   setText(QString::number(rules_.Clamp(value)));
   setTextMargins(0, 0, kButtonWidth, 0);
   connect(this, &QLineEdit::textChanged, this, [this] {
+    NotifyValueChanged(*this);  // before the handler, whose totals are spoken after it
     if (OnChange) OnChange();
   });
   connect(this, &QLineEdit::inputRejected, this, [this] { Beep(); });
@@ -133,8 +138,25 @@ void QtSpinEdit::keyPressEvent(QKeyEvent* event) {
       event->ignore();  // for the window's default and cancel buttons
       return;
     default:
+      if (Refuses(*event)) {
+        Beep();
+        return;
+      }
       QLineEdit::keyPressEvent(event);  // what it inserts goes through the entry filter
   }
+}
+
+bool QtSpinEdit::Refuses(const QKeyEvent& event) const {
+  const QString typed = event.text();
+  if (typed.isEmpty() || !typed.at(0).isPrint() ||
+      (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    return false;  // a key that types nothing, or a shortcut
+  }
+  QString after = text();
+  const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+  after.replace(at, static_cast<int>(selectedText().size()), typed);
+  int position = at + static_cast<int>(typed.size());
+  return validator()->validate(after, position) == QValidator::Invalid;
 }
 
 void QtSpinEdit::focusOutEvent(QFocusEvent* event) {

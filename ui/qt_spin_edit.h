@@ -24,6 +24,7 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
   void SetValue(int value) override;
   void StepBy(int delta) { SetValue(Value() + delta); }
   QWidget* Buttons() const { return buttons_; }
+  const SpinRules& Rules() const { return rules_; }
 
   std::function<void()> OnChange;  // on every change of the text
   std::function<void()> Beep;      // for refused input; tests count the beeps
@@ -34,6 +35,11 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Whether the entry filter would refuse what the key types. Such a key never reaches
+  // the line edit, which would insert it and take it out again, and a screen reader
+  // would hear both.
+  bool Refuses(const QKeyEvent& event) const;
+
   SpinRules rules_;
   QWidget* buttons_;
 };

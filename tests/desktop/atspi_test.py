@@ -148,13 +148,23 @@ def main():
             check(len(matches) == 1, f"{len(matches)} {role} with {attributes}")
             return matches[0]
 
-        entry = one(pyatspi.ROLE_TEXT, name="今回の追加時間（分）")
-        days = one(pyatspi.ROLE_TEXT, name="日後の予想総合時間（分）")
+        entry = one(pyatspi.ROLE_SPIN_BUTTON, name="今回の追加時間（分）")
+        days = one(pyatspi.ROLE_SPIN_BUTTON, name="日後の予想総合時間（分）")
         # Event: the window has the focus, on SpinEdit1, so that keys reach it.
         wait_for("SpinEdit1 to have the focus",
                  lambda: pyatspi.STATE_FOCUSED in fresh(entry).getState().getStates())
         check(entry.queryText().getText(0, -1) == "0", "SpinEdit1 reads 0")
         check(days.queryText().getText(0, -1) == "31", "SpinEdit2 reads 31")
+        for field, values in ((entry, (-99, 99, 1, 0)), (days, (1, 99, 1, 31))):
+            v = field.queryValue()
+            read = (v.minimumValue, v.maximumValue, v.minimumIncrement, v.currentValue)
+            check(read == values, f"{field.name} has the range and value {read}")
+            attributes, start, end = field.queryText().getAttributeRun(0, False)
+            check((start, end) == (0, field.queryText().characterCount) and attributes,
+                  f"{field.name}'s text is one run of attributes, not {start}..{end}")
+        check(window.getRole() == pyatspi.ROLE_FRAME, f"the window is a {window.getRoleName()}")
+        check(not [c for c in controls if c.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE)
+                   and not c.name], "the banner is out of the tree")
         total = one(pyatspi.ROLE_LABEL, description="選択範囲内での総合時間（分）")
         forecast = one(pyatspi.ROLE_LABEL, description="日後の予想総合時間（分）")
         check(total.name == "20", f"Label2 reads {total.name!r}")

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""What a blind user hears: the real window read by Orca itself.
+
+Run on a desktop of its own (desktop_session.sh): orca_test.py ZELVO_EXECUTABLE
+Starts Orca (orca_session.py), then copies of the program beside small diaries, presses
+keys with xdotool and checks the exact utterances that follow each key, as Orca logs
+them. Exits 77 (skipped) when an Orca that is no test's runs."""
+import datetime
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from orca_session import TIMEOUT_S, Failure, OrcaSession, poll
+
+TITLE = "ゼルヴィのお電話時間ダイアリー"
+ENTRY = "今回の追加時間（分）"
+TOTAL = "選択範囲内での総合時間（分）"
+DAYS = "日後の予想総合時間（分）"
+
+# Each step: the keys pressed, then every utterance that follows, in order. None as
+# keys is the window opening. Orca echoes each key by its name first, as it does by
+# default. Steps in a month grid (F6, then arrows) go in a table of their own beside
+# these, once the grids take the keyboard.
+ENTRY_STEPS = [
+    (None, [f"{TITLE} frame.", f"{ENTRY} 0 spin button."]),
+    ("1", ["1", "1", f"notification {TOTAL} 21、{DAYS} 21."]),  # over the selected 0
+    ("Up", ["2", "notification 22、22."]),
+    ("Down", ["1", "notification 21、21."]),
+    ("a", ["a"]),  # refused: its key's name, and nothing said of it being typed
+    ("End 2", ["2", "12", "notification 32、32."]),
+    ("Tab", ["tab", "31", "selected", f"{DAYS} 31 spin button."]),
+    ("Down", ["30", "notification 30."]),
+    ("Tab", ["tab", "OK push button."]),
+    ("Tab", ["tab", "Cansel push button."]),
+    ("Tab", ["tab", "ｾﾞﾛｸﾘｱ push button."]),
+    ("space", ["space", f"notification {ENTRY} 0、20、19."]),
+]
+
+# A diary that cannot be read or written (a folder in its place): both error boxes, at
+# start-up and at OK. {diary} stands for the diary's path.
+ERROR_BOX = ["alert Zelvanor Call.", "OK push button."]
+ERROR_STEPS = [
+    (None, [*ERROR_BOX[:1], "{diary} を読み込めません.", *ERROR_BOX[1:]]),
+    ("Return", ["return", "0", "selected", f"{TITLE} frame.", f"{ENTRY} 0 spin button."]),
+    ("Return", ["return", *ERROR_BOX[:1], "{diary} に書き込めません.", *ERROR_BOX[1:]]),
+    ("Return", ["return", f"{TITLE} frame.", f"{ENTRY} 0 spin button."]),  # still selected
+]
+
+# Pressed after each step's keys. Orca echoes a key as it arrives, before the accessibility
+# events still queued from the step, so a step has ended once a marker has come back
+# after the queue has drained. Two keys, so that no marker is a double press; their
+# echoes are no step's.
+MARKERS = [("Shift_L", "left shift"), ("Shift_R", "right shift")]
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=TIMEOUT_S)
+
+
+class Listener:
+    """Presses keys and tells what Orca said after them."""
+
+    def __init__(self, log):
+        self.log = log
+
+    def _marker(self, key, echo, since):
+        before = self.log.speech(since).count(echo)
+        xdotool("key", key)
+        poll(f"Orca's echo of {key}", lambda: self.log.speech(since).count(echo) > before)
+
+    def _drained(self, since):
+        queued = self.log.count("EVENT MANAGER: Queueing ", since)
+        handled = (self.log.count("EVENT MANAGER: Dequeued ", since) +
+                   self.log.count("EVENT MANAGER: Pruning ", since))
+        return handled >= queued
+
+    def step(self, keys, expected):
+        since = self.log.mark()
+        if keys is not None:
+            xdotool("key", "--delay", "50", *keys.split())
+        # Event: what the step says has arrived, or as much of it as comes.
+        try:
+            poll("the step's speech", lambda: len(self.log.speech(since)) >= len(expected))
+        except Failure:
+            pass
+        # Orca echoes a key only once it knows where the focus is, after the events
+        # before it; the second marker comes back only after Orca has handled them all.
+        for key, echo in MARKERS:
+            poll("Orca's event queue to drain", lambda: self._drained(since))
+            self._marker(key, echo, since)
+        echoes = [echo for _, echo in MARKERS]
+        heard = [u for u in self.log.speech(since) if u not in echoes]
+        if heard != expected:
+            raise Failure(f"after {keys!r} Orca said {heard!r}, not {expected!r}")
+
+
+def wait_for_exit(process):
+    ended = os.pidfd_open(process.pid)
+    try:
+        if not select.select([ended], [], [], TIMEOUT_S)[0]:
+            raise Failure("the program did not end")
+    finally:
+        os.close(ended)
+    return process.wait()
+
+
+def run_window(session, folder, diary, steps, closing_keys):
+    program = os.path.join(folder, "Zelvo")
+    os.makedirs(folder)
+    shutil.copy(sys.argv[1], program)
+    path = os.path.join(folder, "Zelvo.ini")
+    diary(path)
+    env = dict(session.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([program], env=env)
+    try:
+        listener = Listener(session.log)
+        for keys, expected in steps:
+            listener.step(keys, [u.format(diary=path) for u in expected])
+        xdotool("key", closing_keys)
+        status = wait_for_exit(process)
+        process = None
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
+    finally:
+        if process is not None:
+            process.kill()
+            process.wait()
+
+
+def todays_twenty(path):
+    today = datetime.date.today()
+    with open(path, "wb") as diary:
+        diary.write(f"[{today.month}/1/{today:%y}]\r\n{today.day:02d}=20\r\n".encode())
+
+
+def main():
+    home = tempfile.mkdtemp(prefix="zelvo-orca-")
+    try:
+        with OrcaSession(home) as session:
+            run_window(session, os.path.join(home, "entry"), todays_twenty, ENTRY_STEPS,
+                       "Escape")
+            run_window(session, os.path.join(home, "errors"), os.mkdir, ERROR_STEPS,
+                       "Escape")
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        print("Orca's log:", os.path.join(home, "orca-debug.out"), file=sys.stderr)
+        sys.exit(1)
+    shutil.rmtree(home)
+    print("Orca test passed")
+
+
+main()
