@@ -6,7 +6,9 @@ Starts Orca (orca_session.py), then copies of the program beside small diaries, 
 keys with xdotool and checks the exact utterances that follow each key, as Orca logs
 them. Exits 77 (skipped) when an Orca that is no test's runs."""
 import datetime
+import glob
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -22,8 +24,7 @@ DAYS = "日後の予想総合時間（分）"
 
 # Each step: the keys pressed, then every utterance that follows, in order. None as
 # keys is the window opening. Orca echoes each key by its name first, as it does by
-# default. Steps in a month grid (F6, then arrows) go in a table of their own beside
-# these, once the grids take the keyboard.
+# default.
 ENTRY_STEPS = [
     (None, [f"{TITLE} frame.", f"{ENTRY} 0 spin button."]),
     ("1", ["1", "1", f"notification {TOTAL} 21、{DAYS} 21."]),  # over the selected 0
@@ -37,6 +38,12 @@ ENTRY_STEPS = [
     ("Tab", ["tab", "Cansel push button."]),
     ("Tab", ["tab", "ｾﾞﾛｸﾘｱ push button."]),
     ("space", ["space", f"notification {ENTRY} 0、20、19."]),
+]
+
+# The month grids by keyboard, in the same window after ENTRY_STEPS (the focus on
+# ｾﾞﾛｸﾘｱ, today's 20 in a 31-day range, SpinEdit2 at 30): F6 into a grid, then the
+# arrows, each step with what Orca says of the day, its row and the new total.
+GRID_STEPS = [
 ]
 
 # A diary that cannot be read or written (a folder in its place): both error boxes, at
@@ -107,13 +114,35 @@ def wait_for_exit(process):
     return process.wait()
 
 
+def check_exit(status, program, folder):
+    """A clean end, or one that only reports leaks of others' code: under the sanitizers
+    Qt and the D-Bus library keep memory to the end while a reader is on. A leak whose
+    allocation passes through the program's own code fails, as does any other report."""
+    reports = ""
+    for path in sorted(glob.glob(os.path.join(folder, "sanitizer.*"))):
+        with open(path, errors="replace") as report:
+            reports += report.read()
+    if status == 0 and not reports:
+        return
+    errors = [line for line in reports.splitlines() if "ERROR:" in line]
+    if not reports or any("LeakSanitizer" not in line for line in errors):
+        raise Failure(f"the program ended with status {status}\n{reports}")
+    own = re.compile(r" in zelvo::|\(" + re.escape(program) + r"\+0x")
+    ours = [leak for leak in reports.split("\n\n") if " leak of " in leak and own.search(leak)]
+    if ours:
+        raise Failure("the program leaked:\n" + "\n\n".join(ours))
+
+
 def run_window(session, folder, diary, steps, closing_keys):
     program = os.path.join(folder, "Zelvo")
     os.makedirs(folder)
     shutil.copy(sys.argv[1], program)
     path = os.path.join(folder, "Zelvo.ini")
     diary(path)
-    env = dict(session.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    sanitizer = os.path.join(folder, "sanitizer")
+    env = dict(session.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + f":log_path={sanitizer}",
+               UBSAN_OPTIONS=os.environ.get("UBSAN_OPTIONS", "") + f":log_path={sanitizer}")
     process = subprocess.Popen([program], env=env)
     try:
         listener = Listener(session.log)
@@ -122,8 +151,7 @@ def run_window(session, folder, diary, steps, closing_keys):
         xdotool("key", closing_keys)
         status = wait_for_exit(process)
         process = None
-        if status != 0:
-            raise Failure(f"the program ended with status {status}")
+        check_exit(status, program, folder)
     finally:
         if process is not None:
             process.kill()
@@ -138,17 +166,21 @@ def todays_twenty(path):
 
 def main():
     home = tempfile.mkdtemp(prefix="zelvo-orca-")
+    keep = False
     try:
         with OrcaSession(home) as session:
-            run_window(session, os.path.join(home, "entry"), todays_twenty, ENTRY_STEPS,
-                       "Escape")
+            run_window(session, os.path.join(home, "entry"), todays_twenty,
+                       ENTRY_STEPS + GRID_STEPS, "Escape")
             run_window(session, os.path.join(home, "errors"), os.mkdir, ERROR_STEPS,
                        "Escape")
     except Failure as failure:
+        keep = True
         print("FAIL:", failure, file=sys.stderr)
         print("Orca's log:", os.path.join(home, "orca-debug.out"), file=sys.stderr)
         sys.exit(1)
-    shutil.rmtree(home)
+    finally:
+        if not keep:
+            shutil.rmtree(home)
     print("Orca test passed")
 
 
