@@ -148,9 +148,12 @@ def run_window(session, folder, diary, steps, closing_keys):
         listener = Listener(session.log)
         for keys, expected in steps:
             listener.step(keys, [u.format(diary=path) for u in expected])
-        xdotool("key", closing_keys)
+        # Released only once the program has ended: Qt holds each key event until the
+        # accessibility registry has answered for it, and frees none still held at exit.
+        xdotool("keydown", closing_keys)
         status = wait_for_exit(process)
         process = None
+        xdotool("keyup", closing_keys)
         check_exit(status, program, folder)
     finally:
         if process is not None:
