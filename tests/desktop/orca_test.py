@@ -33,6 +33,7 @@ ENTRY_STEPS = [
     ("a", ["a"]),  # refused: its key's name, and nothing said of it being typed
     ("End 2", ["2", "12", "notification 32、32."]),
     ("Tab", ["tab", "31", "selected", f"{DAYS} 31 spin button."]),
+    ("a", ["a"]),  # refused over a selection: never "Selection deleted"
     ("Down", ["30", "notification 30."]),
     ("Tab", ["tab", "OK push button."]),
     ("Tab", ["tab", "Cansel push button."]),
