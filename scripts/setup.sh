@@ -16,7 +16,7 @@ if [ "${1:-}" = --tests ]; then
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils x11-xserver-utils
     dbus at-spi2-core python3-pyatspi python3-dbusmock
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 procps
     desktop-file-utils appstream man-db groff-base bash-completion
     clang libclang-rt-14-dev
   )
