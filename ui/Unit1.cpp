@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QPixmap>
 #include <QScreen>
 #include <exception>
@@ -10,6 +12,7 @@
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
+#include "ui/history_window.h"
 #include "ui/window_font.h"
 
 namespace zelvo::ui {
@@ -55,10 +58,14 @@ TForm1::TForm1(TForm1Services services)
       Image1(this),
       Button2(this),
       Button3(this),
+      history_sources_{services.Today, services.DateFormats, services.DiaryPath, services.Diary},
       logic_(TForm1Controls{*this, SpinEdit1, SpinEdit2, Label2, Label3}, std::move(services)) {
   LayOut();
   Wire();
+  WireHistory();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::LayOut() {
   setWindowTitle(QString::fromUtf8("ゼルヴィのお電話時間ダイアリー"));
@@ -119,6 +126,42 @@ void TForm1::Wire() {
   connect(&Button1, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { logic_.Button2Click(); });
   connect(&Button3, &QPushButton::clicked, this, [this] { logic_.Button3Click(); });
+}
+
+void TForm1::WireHistory() {
+  const QString entry = QString::fromUtf8("履歴…\tCtrl+H");
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+  connect(shortcut, &QShortcut::activated, this, [this] { OpenHistory(); });
+  // A right click that no control takes, anywhere but the spin fields, which have their
+  // own edit menu with the entry added.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this, entry](const QPoint& at) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(entry, this, [this] { OpenHistory(); });
+    menu->popup(mapToGlobal(at));
+  });
+  for (QtSpinEdit* field : {&SpinEdit1, &SpinEdit2}) {
+    field->ExtendMenu = [this, entry](QMenu& menu) {
+      menu.addSeparator();
+      menu.addAction(entry, this, [this] { OpenHistory(); });
+    };
+  }
+  for (QtLabel* figure : {&Label2, &Label3}) {
+    figure->MoreTip = [this] {
+      const std::optional<CycleFigures> cycle = logic_.CycleNow();
+      return cycle ? QString::fromUtf8("今のサイクルの残り時間（分）：") + QString::number(cycle->Left)
+                   : QString();
+    };
+  }
+}
+
+void TForm1::OpenHistory() {
+  if (!history_) {
+    history_ = std::make_unique<HistoryWindow>(this, history_sources_);
+    history_->PlanChanged = [this](const std::optional<Plan>& plan) { logic_.PlanChanged(plan); };
+  }
+  history_->ShowAndRead();
 }
 
 void TForm1::Start() {

@@ -10,8 +10,12 @@ namespace zelvo::ui {
 
 bool QtLabel::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QLabel::event(event);
-  if (FitText(font(), text(), contentsRect().width()).Reduced()) {
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+  QString tip = FitText(font(), text(), contentsRect().width()).Reduced() ? text() : QString();
+  if (const QString more = MoreTip ? MoreTip() : QString(); !more.isEmpty()) {
+    tip += (tip.isEmpty() ? "" : "\n") + more;
+  }
+  if (!tip.isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
   } else {
     QToolTip::hideText();
     event->ignore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #include "core/controls.h"
 
@@ -14,6 +15,9 @@ class QtLabel final : public QLabel, public Label {
  public:
   using QLabel::QLabel;
   void SetCaption(const std::string& caption) override { setText(QString::fromStdString(caption)); }
+
+  // More for the tooltip, asked for when it shows; nothing adds nothing.
+  std::function<QString()> MoreTip;
 
  protected:
   bool event(QEvent* event) override;

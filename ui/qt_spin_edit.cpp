@@ -1,6 +1,7 @@
 #include "ui/qt_spin_edit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -132,9 +133,25 @@ void QtSpinEdit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       event->ignore();  // for the window's default and cancel buttons
       return;
+    case Qt::Key_F10:
+      if (event->modifiers() == Qt::ShiftModifier) {  // the edit menu, as the Menu key
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QApplication::sendEvent(this, &menu);
+        return;
+      }
+      QLineEdit::keyPressEvent(event);
+      return;
     default:
       QLineEdit::keyPressEvent(event);  // what it inserts goes through the entry filter
   }
+}
+
+void QtSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (ExtendMenu) ExtendMenu(*menu);
+  menu->popup(event->globalPos());
 }
 
 void QtSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 #include <functional>
 
 #include "core/controls.h"
@@ -27,9 +28,12 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
 
   std::function<void()> OnChange;  // on every change of the text
   std::function<void()> Beep;      // for refused input; tests count the beeps
+  // Adds the window's own entries to the field's edit menu.
+  std::function<void(QMenu&)> ExtendMenu;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
