@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <exception>
 
 #include "core/form1_events.h"
@@ -150,7 +150,8 @@ void TForm1::WireHistory() {
   for (QtLabel* figure : {&Label2, &Label3}) {
     figure->MoreTip = [this] {
       const std::optional<CycleFigures> cycle = logic_.CycleNow();
-      return cycle ? QString::fromUtf8("今のサイクルの残り時間（分）：") + QString::number(cycle->Left)
+      return cycle ? QString::fromUtf8("今のサイクルの残り時間（分）：") +
+                         QString::number(cycle->Left)
                    : QString();
     };
   }

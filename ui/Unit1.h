@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/form1.h"
+#include "ui/history_sources.h"
 #include "ui/qt_label.h"
 #include "ui/qt_spin_edit.h"
 #include "ui/qt_string_grid.h"
-#include "ui/history_sources.h"
 
 namespace zelvo::ui {
 

@@ -100,13 +100,26 @@ void BarChart::keyPressEvent(QKeyEvent* event) {
   }
   const int page = std::max(1, Layout().shown);
   switch (event->key()) {
-    case Qt::Key_Left: Pick(picked_ - 1); return;
-    case Qt::Key_Right: Pick(picked_ + 1); return;
-    case Qt::Key_PageUp: Pick(picked_ - page); return;
-    case Qt::Key_PageDown: Pick(picked_ + page); return;
-    case Qt::Key_Home: Pick(0); return;
-    case Qt::Key_End: Pick(static_cast<int>(bars_.size()) - 1); return;
-    default: QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+      Pick(picked_ - 1);
+      return;
+    case Qt::Key_Right:
+      Pick(picked_ + 1);
+      return;
+    case Qt::Key_PageUp:
+      Pick(picked_ - page);
+      return;
+    case Qt::Key_PageDown:
+      Pick(picked_ + page);
+      return;
+    case Qt::Key_Home:
+      Pick(0);
+      return;
+    case Qt::Key_End:
+      Pick(static_cast<int>(bars_.size()) - 1);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
   }
 }
 

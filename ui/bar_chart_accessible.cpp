@@ -20,13 +20,9 @@ class BarCellAccessible final : public QAccessibleInterface, public QAccessibleT
   BarCellAccessible(BarChart* chart, int row, int column)
       : chart_(chart), row_(row), column_(column) {}
 
-  bool isValid() const override {
-    return chart_ && row_ < static_cast<int>(chart_->Bars().size());
-  }
+  bool isValid() const override { return chart_ && row_ < static_cast<int>(chart_->Bars().size()); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return chart_ ? chart_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return TableOf(chart_); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }

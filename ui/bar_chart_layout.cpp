@@ -50,9 +50,8 @@ ChartLayout LayOutChart(const std::vector<ChartBar>& bars, const std::optional<C
     low = std::min(low, bars[i].value);
   }
   if (line) high = std::max(high, line->value);
-  const bool groups = std::any_of(bars.begin(), bars.end(), [](const ChartBar& b) {
-    return !b.group.isEmpty();
-  });
+  const bool groups =
+      std::any_of(bars.begin(), bars.end(), [](const ChartBar& b) { return !b.group.isEmpty(); });
   // A value's text above a rising bar and below a hanging one; the labels under all.
   const int top = kSpacing + text + kSpacing;
   const int labels_top = size.height() - kSpacing - text * (groups ? 2 : 1);
@@ -72,10 +71,11 @@ ChartLayout LayOutChart(const std::vector<ChartBar>& bars, const std::optional<C
     const qint64 value = bars[first_shown + k].value;
     const QRect slot_rect(left + k * layout.slot, 0, layout.slot, size.height());
     const int y = y_of(value);
-    QRect bar = value == 0 ? QRect()
-                           : QRect(QPoint(slot_rect.left() + gap / 2, std::min(y, layout.baseline)),
-                                   QPoint(slot_rect.right() - (gap - gap / 2),
-                                          std::max(y, layout.baseline) - 1));
+    QRect bar =
+        value == 0
+            ? QRect()
+            : QRect(QPoint(slot_rect.left() + gap / 2, std::min(y, layout.baseline)),
+                    QPoint(slot_rect.right() - (gap - gap / 2), std::max(y, layout.baseline) - 1));
     if (value < 0) bar.translate(0, 1);  // hangs from under the baseline
     layout.places.push_back(slot_rect);
     layout.bars.push_back(bar);
@@ -87,7 +87,8 @@ ChartLayout LayOutChart(const std::vector<ChartBar>& bars, const std::optional<C
     const int centre = slot_rect.center().x() + 1;
     if (bar.value != 0) {
       const QRect& drawn = layout.bars[k];
-      const int value_top = bar.value > 0 ? drawn.top() - kSpacing - text : drawn.bottom() + 1 + kSpacing;
+      const int value_top =
+          bar.value > 0 ? drawn.top() - kSpacing - text : drawn.bottom() + 1 + kSpacing;
       Place(layout.values, taken, QString::number(bar.value), metrics, chart, centre, value_top,
             layout.slot);
     }

@@ -38,7 +38,7 @@ struct ChartLayout {
   int shown = 0;
   int slot = 0;  // width each bar takes, its gap included
   int baseline = 0;
-  std::vector<QRect> bars;  // of the shown bars; empty for 0
+  std::vector<QRect> bars;    // of the shown bars; empty for 0
   std::vector<QRect> places;  // of the shown bars, each its slot's full height
   std::vector<ChartText> values, labels, groups;
   std::optional<QLine> line;

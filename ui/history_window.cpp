@@ -137,9 +137,9 @@ void HistoryWindow::Read() {
 
 void HistoryWindow::ShowMonth(int index) {
   const MonthSummary& month = months_[index];
-  QString figures = Number(month.Year) + Text("年") + Number(month.Month) + Text("月　総合時間（分）：") +
-                    Number(month.Total) + Text("　通話した日：") + Number(month.DaysWithCalls) +
-                    Text("日");
+  QString figures = Number(month.Year) + Text("年") + Number(month.Month) +
+                    Text("月　総合時間（分）：") + Number(month.Total) + Text("　通話した日：") +
+                    Number(month.DaysWithCalls) + Text("日");
   if (month.DaysWithCalls > 0) {
     figures += Text("　一番多い日：") + Number(month.Busiest.date.Day) + Text("日（") +
                Number(month.Busiest.minutes) + Text("分）");
@@ -151,7 +151,8 @@ void HistoryWindow::ShowMonth(int index) {
   std::vector<QString> spoken;
   for (size_t d = 1; d <= minutes.size(); ++d) {
     bars.push_back({Number(static_cast<qint64>(d)), {}, minutes[d - 1]});
-    spoken.push_back(Number(month.Month) + Text("月") + Number(static_cast<qint64>(d)) + Text("日"));
+    spoken.push_back(Number(month.Month) + Text("月") + Number(static_cast<qint64>(d)) +
+                     Text("日"));
   }
   Days.setAccessibleName(Number(month.Year) + Text("年") + Number(month.Month) +
                          Text("月の日ごとの時間"));
@@ -182,10 +183,11 @@ void HistoryWindow::ShowCycle() {
     return;
   }
   const zelvo::CycleFigures& f = *cycle_;
-  QString text = Text("今のサイクル ") + DayText(f.Cycle.First) + Text("～") + DayText(f.Cycle.Last) +
-                 Text("（") + Number(f.Cycle.Days) + Text("日のうち") + Number(f.DaysGone) +
-                 Text("日目）\n使った時間（分）：") + Number(f.Used) + Text("　残り時間（分）：") +
-                 Number(f.Left) + Text("　このペースでの総合時間（分）：") + Number(f.Pace);
+  QString text = Text("今のサイクル ") + DayText(f.Cycle.First) + Text("～") +
+                 DayText(f.Cycle.Last) + Text("（") + Number(f.Cycle.Days) + Text("日のうち") +
+                 Number(f.DaysGone) + Text("日目）\n使った時間（分）：") + Number(f.Used) +
+                 Text("　残り時間（分）：") + Number(f.Left) +
+                 Text("　このペースでの総合時間（分）：") + Number(f.Pace);
   if (f.Over) {
     text += Text("　プランの時間を超えました");
   } else if (f.AheadOfPace) {
