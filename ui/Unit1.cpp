@@ -129,22 +129,29 @@ void TForm1::Wire() {
 }
 
 void TForm1::WireHistory() {
-  const QString entry = QString::fromUtf8("履歴…\tCtrl+H");
-  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+  const QKeySequence keys(Qt::CTRL | Qt::Key_H);
+  auto* shortcut = new QShortcut(keys, this);
   connect(shortcut, &QShortcut::activated, this, [this] { OpenHistory(); });
+  // The menus' entry shows its key; a screen reader reads it as the entry's shortcut.
+  const auto add_entry = [this, keys](QMenu& menu) {
+    QAction* entry = menu.addAction(QString::fromUtf8("履歴…"), this, [this] { OpenHistory(); });
+    entry->setShortcut(keys);
+    entry->setShortcutContext(Qt::WidgetShortcut);
+    entry->setShortcutVisibleInContextMenu(true);
+  };
   // A right click that no control takes, anywhere but the spin fields, which have their
   // own edit menu with the entry added.
   setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this, [this, entry](const QPoint& at) {
+  connect(this, &QWidget::customContextMenuRequested, this, [this, add_entry](const QPoint& at) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(entry, this, [this] { OpenHistory(); });
+    add_entry(*menu);
     menu->popup(mapToGlobal(at));
   });
   for (QtSpinEdit* field : {&SpinEdit1, &SpinEdit2}) {
-    field->ExtendMenu = [this, entry](QMenu& menu) {
+    field->ExtendMenu = [add_entry](QMenu& menu) {
       menu.addSeparator();
-      menu.addAction(entry, this, [this] { OpenHistory(); });
+      add_entry(menu);
     };
   }
   for (QtLabel* figure : {&Label2, &Label3}) {
