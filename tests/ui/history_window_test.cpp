@@ -369,10 +369,33 @@ TEST_F(HistoryWindowTest, TheMonthChartIsATableWhosePickedRowTakesTheFocus) {
   // (tests/desktop/atspi_test.py): the offscreen platform has none.
 }
 
+// The README's picture: a year of calls and a plan of 600 minutes from the 25th.
 TEST_F(HistoryWindowTest, ThePictureOfTheREADME) {
-  OpenHistory();
+  std::string diary = "[Zelvo plan]\r\nallowance=600\r\ncycle-start=25\r\n[Zelvo history 2026]\r\n";
+  const int months[] = {310, 420, 280, 515, 460, 390, 605, 540, 330};
+  for (int m = 1; m <= 9; ++m) {
+    diary += "2026-0" + std::to_string(m) + "-10=" + std::to_string(months[m - 1]) + "\r\n";
+  }
+  // October's and November's calls every other day, December's every day to today.
+  const struct {
+    const char* section;
+    int every;
+    std::vector<int> minutes;
+  } shown[] = {
+      {"[2026/10/01]", 2, {12, 30, 0, 45, 8, 22, 60, 15, 0, 33, 41, 20}},
+      {"[2026/11/01]", 2, {25, 0, 18, 36, 52, 9, 0, 27, 44, 31, 12, 70, 16, 0, 23}},
+      {"[2026/12/01]", 1, {14, 32, 8, 0, 26, 41, 19, 55, 0, 12, 30, 24, 9, 0, 38, 17, 22, 20}}};
+  for (const auto& month : shown) {
+    diary += std::string(month.section) + "\r\n";
+    for (size_t i = 0; i < month.minutes.size(); ++i) {
+      const int day = static_cast<int>(i) * month.every + 1;
+      if (month.minutes[i] == 0) continue;
+      diary += (day < 10 ? "0" : "") + std::to_string(day) + "=" +
+               std::to_string(month.minutes[i]) + "\r\n";
+    }
+  }
+  OpenHistory(diary);
   History().resize(640, 500);
-  History().Months.Pick(kMonths - 1);
   History().grab().save(ZELVO_TEST_OUTPUT "zelvo-history.png");
 }
 
