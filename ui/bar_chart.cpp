@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/bar_chart_accessible.h"
+#include "ui/device_pixels.h"
 
 namespace zelvo::ui {
 namespace {
@@ -70,11 +71,15 @@ void BarChart::TellPicked() {
 void BarChart::paintEvent(QPaintEvent*) {
   const ChartLayout layout = Layout();
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::Mid));
-  painter.drawLine(0, layout.baseline, width() - 1, layout.baseline);
+  // Every edge on a device pixel's, at fractional scales too: no bar or line blurred.
+  const DevicePixels pixels(painter);
+  painter.fillRect(pixels.Line(QRect(0, layout.baseline, width(), 1)),
+                   palette().color(QPalette::Mid));
   for (int k = 0; k < layout.shown; ++k) {
     const bool picked = pickable_ && layout.first_shown + k == picked_;
-    if (!layout.bars[k].isNull()) painter.fillRect(layout.bars[k], picked ? kPickedBar : kBar);
+    if (!layout.bars[k].isNull()) {
+      painter.fillRect(pixels.Area(layout.bars[k]), picked ? kPickedBar : kBar);
+    }
     if (picked && hasFocus()) {
       QRect around = layout.places[k].adjusted(0, 1, -1, -2);
       painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
@@ -82,8 +87,8 @@ void BarChart::paintEvent(QPaintEvent*) {
     }
   }
   if (layout.line) {
-    painter.setPen(QPen(kLine, 1));
-    painter.drawLine(*layout.line);
+    const QLine& line = *layout.line;
+    painter.fillRect(pixels.Line(QRect(line.x1(), line.y1(), line.x2() - line.x1() + 1, 1)), kLine);
   }
   painter.setPen(palette().color(QPalette::Text));
   for (const auto* texts : {&layout.values, &layout.labels, &layout.groups}) {

@@ -174,10 +174,12 @@ def main():
         xdotool("key", "Return")
         wait_for("the history window again", lambda: windows_of(process.pid, HISTORY_TITLE))
 
+        # The main window's Esc ends the program, the history window still open.
         # Released only once the program has ended: Qt holds each key event until the
         # accessibility registry has answered for it, and frees none still held at exit.
-        xdotool("key", "Escape")
-        wait_for("the history window to close", lambda: not windows_of(process.pid, HISTORY_TITLE))
+        xdotool("search", "--name", f"^{TITLE}$", "windowactivate", "--sync")
+        wait_for("SpinEdit1 to have the focus again",
+                 lambda: pyatspi.STATE_FOCUSED in fresh(entry).getState().getStates())
         xdotool("keydown", "Escape")
         ended = os.pidfd_open(process.pid)
         try:

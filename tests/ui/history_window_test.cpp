@@ -187,8 +187,8 @@ TEST_F(HistoryWindowTest, ThirtyYearsStayAWindowOfMonthsThatTheKeysMove) {
 }
 
 // The chart drawn into an image of `scale` device pixels a pixel.
-QImage Drawn(QWidget& chart, int scale) {
-  QImage image(chart.size() * scale, QImage::Format_RGB32);
+QImage Drawn(QWidget& chart, double scale) {
+  QImage image((QSizeF(chart.size()) * scale).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   chart.render(&image);
@@ -206,7 +206,10 @@ int BarRun(const QImage& image, int x, int y) {
   return run;
 }
 
-TEST_F(HistoryWindowTest, BarsAreCrispInProportionAndEveryTextApartAtScale1And2) {
+// Crisp: a bar's edges on device pixels' edges, the nearest to its own, at any scale.
+int Device(int logical, double scale) { return static_cast<int>(std::round(logical * scale)); }
+
+TEST_F(HistoryWindowTest, BarsAreCrispInProportionAndEveryTextApartAtScales1To2) {
   OpenHistory();
   for (BarChart* chart : {&History().Months, &History().Days}) {
     // The oldest months in the window, and December 2025's days.
@@ -223,7 +226,7 @@ TEST_F(HistoryWindowTest, BarsAreCrispInProportionAndEveryTextApartAtScale1And2)
       }
     }
     ASSERT_GT(tallest, 50);
-    for (int scale : {1, 2}) {
+    for (double scale : {1.0, 1.5, 2.0}) {
       const QImage image = Drawn(*chart, scale);
       for (int k = 0; k < layout.shown; ++k) {
         const qint64 value = chart->Bars()[layout.first_shown + k].value;
@@ -237,9 +240,10 @@ TEST_F(HistoryWindowTest, BarsAreCrispInProportionAndEveryTextApartAtScale1And2)
         const double expected = static_cast<double>(std::abs(value)) * tallest / largest;
         EXPECT_NEAR(bar.height(), expected, 1.0) << value;
         // Drawn whole device pixels: every pixel of the bar in its colour, none beyond.
-        const int x = bar.center().x() * scale;
-        EXPECT_EQ(BarRun(image, x, bar.top() * scale), bar.height() * scale) << value;
-        EXPECT_FALSE(IsBar(image.pixel(x, bar.top() * scale - 1))) << value;
+        const int x = Device(bar.center().x(), scale);
+        const int top = Device(bar.top(), scale);
+        EXPECT_EQ(BarRun(image, x, top), Device(bar.bottom() + 1, scale) - top) << value;
+        EXPECT_FALSE(IsBar(image.pixel(x, top - 1))) << value;
       }
       // Every text whole inside the chart, clear of the bars and of each other, and drawn.
       std::vector<ChartText> texts = layout.values;
@@ -253,8 +257,8 @@ TEST_F(HistoryWindowTest, BarsAreCrispInProportionAndEveryTextApartAtScale1And2)
         for (const QRect& bar : layout.bars) EXPECT_FALSE(rect.intersects(bar));
         for (size_t j = i + 1; j < texts.size(); ++j) EXPECT_FALSE(rect.intersects(texts[j].rect));
         int ink = 0;
-        for (int y = rect.top() * scale; y <= rect.bottom() * scale; ++y) {
-          for (int x = rect.left() * scale; x <= rect.right() * scale; ++x) {
+        for (int y = Device(rect.top(), scale); y < Device(rect.bottom() + 1, scale); ++y) {
+          for (int x = Device(rect.left(), scale); x < Device(rect.right() + 1, scale); ++x) {
             ink += qGray(image.pixel(x, y)) < 128;
           }
         }
