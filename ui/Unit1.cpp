@@ -11,6 +11,7 @@
 #include "ui/banner.h"
 #include "ui/error_box.h"
 #include "ui/window_font.h"
+#include "ui/window_panes.h"
 
 namespace zelvo::ui {
 namespace {
@@ -171,8 +172,12 @@ void TForm1::CentreOnScreen() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Keys no control took: Enter is OK, the default button; Esc is Cansel.
+  // Keys no control took: Enter is OK, the default button; Esc is Cansel; F6 moves
+  // between the entry fields and the grids.
   switch (event->key()) {
+    case Qt::Key_F6:
+      MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers() & Qt::ShiftModifier);
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       Button1.click();
