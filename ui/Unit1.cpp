@@ -176,7 +176,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   // between the entry fields and the grids.
   switch (event->key()) {
     case Qt::Key_F6:
-      MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers() & Qt::ShiftModifier);
+      MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers().testFlag(Qt::ShiftModifier));
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
