@@ -17,23 +17,23 @@ std::optional<int> LastNumberedDay(const QtStringGrid& grid) {
   return std::nullopt;
 }
 
-int LastShownDay(const QtStringGrid& grid) {
-  int last = 1;
-  for (int col = 1; col < MemStringGrid::kColCount; ++col) {
-    if (grid.ShowsDay(col)) last = col;
+std::optional<int> LastShownDay(const QtStringGrid& grid) {
+  for (int col = MemStringGrid::kColCount - 1; col >= 1; --col) {
+    if (grid.ShowsDay(col)) return col;
   }
-  return last;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int EntryColumn(const MonthGridPanes& grids, int index) {
+std::optional<int> EntryColumn(const MonthGridPanes& grids, int index) {
   // Row 2 numbers the range from the oldest grid to gd1, so the range ends in the newest
   // grid that numbers a day, on the last day it numbers.
   for (int newer = 0; newer < index; ++newer) {
     if (LastNumberedDay(*grids.at(newer))) return LastShownDay(*grids.at(index));
   }
-  return LastNumberedDay(*grids.at(index)).value_or(LastShownDay(*grids.at(index)));
+  if (const std::optional<int> end = LastNumberedDay(*grids.at(index))) return end;
+  return LastShownDay(*grids.at(index));
 }
 
 void MovePane(QWidget& entry, const MonthGridPanes& grids, bool backwards) {
@@ -49,7 +49,8 @@ void MovePane(QWidget& entry, const MonthGridPanes& grids, bool backwards) {
   }
   QtStringGrid& grid = *grids.at(next - 1);
   grid.setFocus(reason);
-  grid.PlaceMarker(EntryColumn(grids, next - 1));
+  // A start-up that failed before the grids were loaded leaves them without days.
+  if (const std::optional<int> column = EntryColumn(grids, next - 1)) grid.PlaceMarker(*column);
 }
 
 }  // namespace zelvo::ui

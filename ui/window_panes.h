@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -18,7 +19,7 @@ using MonthGridPanes = std::array<QtStringGrid*, 3>;  // gd1, gd2, gd3
 void MovePane(QWidget& entry, const MonthGridPanes& grids, bool backwards);
 
 // Where the keyboard enters grids[index], in row 1: the range's end day if that grid
-// shows it, else the grid's last shown day.
-int EntryColumn(const MonthGridPanes& grids, int index);
+// shows it, else the grid's last shown day; none in a grid that shows no day.
+std::optional<int> EntryColumn(const MonthGridPanes& grids, int index);
 
 }  // namespace zelvo::ui

@@ -10,6 +10,7 @@
 
 #include "support/temp_dir.h"
 #include "ui/window_fixture.h"
+#include "ui/window_panes.h"
 
 namespace zelvo::ui {
 namespace {
@@ -100,6 +101,18 @@ TEST_F(GridKeysTest, AGridEnteredByF6HasItsMarkerOnTheRangesEndOrItsLastDay) {
       EXPECT_EQ(Range(), before) << "the marker selects nothing";
     }
   }
+}
+
+TEST(GridKeysWithoutDaysTest, AGridThatShowsNoDayHasNoPlaceForTheMarker) {
+  // As a start-up leaves the grids that failed before loading them.
+  QWidget window;
+  QtStringGrid gd1(&window, 1), gd2(&window, 2), gd3(&window, 3);
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(EntryColumn({&gd1, &gd2, &gd3}, index), std::nullopt) << index;
+  }
+  EXPECT_THROW(gd1.PlaceMarker(1), std::logic_error);
+  gd1.SetCell(1, 0, "1");
+  EXPECT_EQ(EntryColumn({&gd1, &gd2, &gd3}, 0), 1);
 }
 
 TEST_F(GridKeysTest, ArrowsMoveFromTheMarkerAsClicksDoAndNeverOffTheDays) {
