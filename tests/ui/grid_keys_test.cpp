@@ -91,9 +91,18 @@ TEST_F(GridKeysTest, AGridEnteredByF6HasItsMarkerOnTheRangesEndOrItsLastDay) {
       const auto [col, row] = c.click->second;
       QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(col, row).center());
     }
+    int selections = 0;  // OnSelectCell of any grid, as F6 goes from grid to grid
+    for (QtStringGrid* grid : Grids()) {
+      grid->OnSelectCell = [&selections, handler = grid->OnSelectCell](StringGrid& sender, int col,
+                                                                       int row, bool& can_select) {
+        ++selections;
+        handler(sender, col, row, can_select);
+      };
+    }
     for (int tag = 1; tag <= 3; ++tag) {
       const std::vector<std::string> before = Range();
       QtStringGrid& grid = EnterGrid(tag);
+      EXPECT_EQ(selections, 0);
       ASSERT_EQ(Focused(), &grid);
       EXPECT_TRUE(grid.HasMarker());
       EXPECT_EQ(grid.KeyboardCell(), Cell(c.columns[tag - 1], 1))
