@@ -14,6 +14,7 @@
 #include "ui/error_box.h"
 #include "ui/history_window.h"
 #include "ui/window_font.h"
+#include "ui/window_panes.h"
 
 namespace zelvo::ui {
 namespace {
@@ -222,8 +223,12 @@ void TForm1::CentreOnScreen() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Keys no control took: Enter is OK, the default button; Esc is Cansel.
+  // Keys no control took: Enter is OK, the default button; Esc is Cansel; F6 moves
+  // between the entry fields and the grids.
   switch (event->key()) {
+    case Qt::Key_F6:
+      MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers().testFlag(Qt::ShiftModifier));
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       Button1.click();
