@@ -22,10 +22,9 @@ const QColor kLine(0xd0, 0x21, 0x21);
 BarChart::BarChart(QWidget* parent, int slot, bool pickable)
     : QWidget(parent), slot_(slot), pickable_(pickable) {
   setFocusPolicy(pickable ? Qt::StrongFocus : Qt::NoFocus);
+  // Drawn on the colours of a text field, which any theme keeps legible together.
+  setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  setPalette(colours);
 }
 
 void BarChart::SetBars(std::vector<ChartBar> bars, std::vector<QString> spoken) {

@@ -52,6 +52,8 @@ class BarChart final : public QWidget {
   std::vector<QString> spoken_;
   std::optional<ChartLine> line_;
   int picked_ = -1;
+  // The first bar of the window shown: laying out moves it only as far as the picked bar
+  // needs, so that the window does not jump about as the pick moves.
   mutable int first_shown_ = 0;
 };
 

@@ -1,12 +1,10 @@
 #include "ui/history_window.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <exception>
 
-#include "core/span.h"
 #include "ui/bar_chart_accessible.h"
 #include "ui/error_box.h"
 #include "ui/window_font.h"
