@@ -188,7 +188,9 @@ void NotifyBarFocused(BarChart& chart, int index) {
   if (table == nullptr || table->tableInterface() == nullptr) return;
   QAccessibleInterface* cell = table->tableInterface()->cellAt(index, 0);
   if (cell == nullptr) return;
-  QAccessibleEvent descendant(table, QAccessible::ActiveDescendantChanged);
+  // The cell's focus is what a reader speaks (Qt 6.4 passes no active-descendant event
+  // on to the bus); the table's active descendant is for those that follow one.
+  QAccessibleEvent descendant(&chart, QAccessible::ActiveDescendantChanged);
   descendant.setChild(table->indexOfChild(cell));
   QAccessible::updateAccessibility(&descendant);
   QAccessibleEvent focus(cell, QAccessible::Focus);
