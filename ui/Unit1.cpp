@@ -2,17 +2,15 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
-#include <QShortcut>
 #include <exception>
 
 #include "core/form1_events.h"
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
-#include "ui/history_window.h"
+#include "ui/history_window.h"  // for history_'s deletion
 #include "ui/window_font.h"
 #include "ui/window_panes.h"
 
@@ -127,50 +125,6 @@ void TForm1::Wire() {
   connect(&Button1, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { logic_.Button2Click(); });
   connect(&Button3, &QPushButton::clicked, this, [this] { logic_.Button3Click(); });
-}
-
-void TForm1::WireHistory() {
-  const QKeySequence keys(Qt::CTRL | Qt::Key_H);
-  auto* shortcut = new QShortcut(keys, this);
-  connect(shortcut, &QShortcut::activated, this, [this] { OpenHistory(); });
-  // The menus' entry shows its key; a screen reader reads it as the entry's shortcut.
-  const auto add_entry = [this, keys](QMenu& menu) {
-    QAction* entry = menu.addAction(QString::fromUtf8("履歴…"), this, [this] { OpenHistory(); });
-    entry->setShortcut(keys);
-    entry->setShortcutContext(Qt::WidgetShortcut);
-    entry->setShortcutVisibleInContextMenu(true);
-  };
-  // A right click that no control takes, anywhere but the spin fields, which have their
-  // own edit menu with the entry added.
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this, [this, add_entry](const QPoint& at) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    add_entry(*menu);
-    menu->popup(mapToGlobal(at));
-  });
-  for (QtSpinEdit* field : {&SpinEdit1, &SpinEdit2}) {
-    field->ExtendMenu = [add_entry](QMenu& menu) {
-      menu.addSeparator();
-      add_entry(menu);
-    };
-  }
-  for (QtLabel* figure : {&Label2, &Label3}) {
-    figure->MoreTip = [this] {
-      const std::optional<CycleFigures> cycle = logic_.CycleNow();
-      return cycle ? QString::fromUtf8("今のサイクルの残り時間（分）：") +
-                         QString::number(cycle->Left)
-                   : QString();
-    };
-  }
-}
-
-void TForm1::OpenHistory() {
-  if (!history_) {
-    history_ = std::make_unique<HistoryWindow>(this, history_sources_);
-    history_->PlanChanged = [this](const std::optional<Plan>& plan) { logic_.PlanChanged(plan); };
-  }
-  history_->ShowAndRead();
 }
 
 void TForm1::Start() {
