@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -320,21 +321,44 @@ TEST_F(HistoryWindowTest, ThePlanSetHereIsInTheDiaryAndDrawnAcrossTheCycle) {
   EXPECT_FALSE(help.isAccepted());  // no plan, no tooltip
 }
 
+// The text of the error box that opens while act runs, which it closes.
+QString ErrorBoxDuring(const std::function<void()>& act) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  act();
+  return text;
+}
+
 TEST_F(HistoryWindowTest, APlanThatCannotBeWrittenShowsTheErrorBox) {
   OpenHistory();
   const int result = testing::RunWithoutWriteAccess(dir_.path(), [&] {
-    QString text;
-    QTimer::singleShot(0, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        text = box->text();
-        box->accept();
-      }
-    });
-    QTest::mouseClick(&History().SetPlan, Qt::LeftButton);
+    const QString text = ErrorBoxDuring([&] { History().SetPlan.click(); });
     return text == QString::fromStdString(path_) + " に書き込めません." ? 0 : 1;
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path_), kHistoryDiary);
+}
+
+TEST_F(HistoryWindowTest, EachOpeningReadsTheDiaryAfresh) {
+  OpenHistory();
+  History().close();
+  testing::WriteBytes(path_, std::string(kDiary) + "[Zelvo history 2026]\r\n2026-06-01=77\r\n");
+  form().OpenHistory();
+  ASSERT_TRUE(WaitActive(&History()));
+  EXPECT_EQ(History().Months.Bars().size(), 7u);  // June to December
+  EXPECT_EQ(History().Months.Bars().front().value, 77);
+  History().close();
+  std::filesystem::remove(path_);
+  std::filesystem::create_directory(path_);  // there, but no file to read
+  const QString text = ErrorBoxDuring([&] { form().OpenHistory(); });
+  EXPECT_EQ(text, QString::fromStdString(path_) + " を読み込めません.");
+  EXPECT_EQ(History().Months.Bars().size(), 1u);  // only this month, empty
+  EXPECT_EQ(History().Months.Bars().front().value, 0);
 }
 
 TEST_F(HistoryWindowTest, TheMonthChartIsATableWhosePickedRowTakesTheFocus) {
