@@ -70,7 +70,10 @@ ChartLayout LayOutChart(const std::vector<ChartBar>& bars, const std::optional<C
   for (int k = 0; k < layout.shown; ++k) {
     const qint64 value = bars[first_shown + k].value;
     const QRect slot_rect(left + k * layout.slot, 0, layout.slot, size.height());
-    const int y = y_of(value);
+    // A value too small for a pixel of its own still shows one.
+    const int y = value > 0   ? std::min(y_of(value), layout.baseline - 1)
+                  : value < 0 ? std::max(y_of(value), layout.baseline + 1)
+                              : layout.baseline;
     QRect bar =
         value == 0
             ? QRect()

@@ -238,8 +238,10 @@ TEST_F(HistoryWindowTest, BarsAreCrispInProportionAndEveryTextApartAtScales1To2)
         }
         // Rising from the baseline, or hanging below it.
         EXPECT_EQ(value > 0 ? bar.bottom() + 1 : bar.top() - 1, layout.baseline) << value;
+        // In proportion, and a pixel high at least.
         const double expected = static_cast<double>(std::abs(value)) * tallest / largest;
         EXPECT_NEAR(bar.height(), expected, 1.0) << value;
+        EXPECT_GE(bar.height(), 1) << value;
         // Drawn whole device pixels: every pixel of the bar in its colour, none beyond.
         const int x = Device(bar.center().x(), scale);
         const int top = Device(bar.top(), scale);
