@@ -10,6 +10,7 @@
 #include <QValidator>
 
 #include "core/spin_entry.h"
+#include "ui/fitted_text.h"
 
 namespace zelvo::ui {
 namespace {
@@ -133,6 +134,25 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
     if (OnChange) OnChange();
   });
   connect(this, &QLineEdit::inputRejected, this, [this] { Beep(); });
+  connect(this, &QLineEdit::textChanged, this, &QtSpinEdit::FitFont);
+}
+
+void QtSpinEdit::FitFont() {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  constexpr int kTextMargin = 2;  // the line edit's own, either side of its text
+  const int room = style()
+                       ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                       .marginsRemoved(textMargins())
+                       .width() -
+                   2 * kTextMargin;
+  const QFont own = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+  const FittedText fit = FitText(own, text(), room);
+  // Beyond the smallest size the text scrolls as it is edited, its tooltip showing it whole.
+  QFont shown = fit.font;
+  if (fit.too_wide) shown.setPixelSize(kSmallestTextPixels);
+  setFont(fit.Reduced() ? shown : QFont());
+  setToolTip(fit.Reduced() ? text() : QString());
 }
 
 int QtSpinEdit::Value() const { return rules_.ValueOf(text().toStdString()); }
@@ -174,6 +194,7 @@ void QtSpinEdit::focusOutEvent(QFocusEvent* event) {
 void QtSpinEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   buttons_->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, kButtonHeight);
+  FitFont();
 }
 
 }  // namespace zelvo::ui

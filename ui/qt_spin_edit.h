@@ -12,7 +12,8 @@ namespace zelvo::ui {
 // edit does, but whatever is typed, committed by an input method, pasted or dropped
 // goes through the entry filter of core/spin_entry.h; what it refuses beeps and is
 // dropped whole. A value typed outside the range stays as typed until the focus moves to
-// another control of the window, which clamps it.
+// another control of the window, which clamps it; one too wide for the field is drawn
+// smaller, down to the smallest legible size, rather than cut short.
 class QtSpinEdit final : public QLineEdit, public SpinEdit {
  public:
   static constexpr int kButtonWidth = 15;
@@ -34,6 +35,8 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FitFont();
+
   SpinRules rules_;
   QWidget* buttons_;
 };
