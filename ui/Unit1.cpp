@@ -11,6 +11,7 @@
 #include "ui/banner.h"
 #include "ui/error_box.h"
 #include "ui/window_font.h"
+#include "ui/x11_tool_window.h"
 
 namespace zelvo::ui {
 namespace {
@@ -134,6 +135,7 @@ void TForm1::Start() {
   }
   NameGridsByMonth();
   CentreOnScreen();
+  MarkAsToolWindow(*this);
   show();
   activateWindow();
   SpinEdit1.setFocus(Qt::ActiveWindowFocusReason);
