@@ -137,22 +137,37 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
   connect(this, &QLineEdit::textChanged, this, &QtSpinEdit::FitFont);
 }
 
-void QtSpinEdit::FitFont() {
+QRect QtSpinEdit::TextArea() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   constexpr int kTextMargin = 2;  // the line edit's own, either side of its text
-  const int room = style()
-                       ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                       .marginsRemoved(textMargins())
-                       .width() -
-                   2 * kTextMargin;
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(textMargins())
+      .adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+void QtSpinEdit::FitFont() {
   const QFont own = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
-  const FittedText fit = FitText(own, text(), room);
-  // Beyond the smallest size the text scrolls as it is edited, its tooltip showing it whole.
+  const FittedText fit = FitText(own, text(), TextArea().width());
+  // Beyond the smallest size the text scrolls as it is edited; once the field is left,
+  // the sign shows instead (see paintEvent). The tooltip shows it whole.
+  too_wide_ = fit.too_wide;
   QFont shown = fit.font;
   if (fit.too_wide) shown.setPixelSize(kSmallestTextPixels);
   setFont(fit.Reduced() ? shown : QFont());
   setToolTip(fit.Reduced() ? text() : QString());
+}
+
+void QtSpinEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!too_wide_ || hasFocus()) return;
+  // What a field shows when left: the sign, never the part of a number it last scrolled to.
+  QPainter painter(this);
+  const QRect area = TextArea();
+  painter.fillRect(area, palette().base());
+  painter.setPen(palette().text().color());
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kTooWideSign));
 }
 
 int QtSpinEdit::Value() const { return rules_.ValueOf(text().toStdString()); }

@@ -164,9 +164,12 @@ TEST_F(NumberInkTest, ANumberTypedPastTheRangeShowsWholeInItsSpinField) {
   const struct {
     QtSpinEdit* field;
     const char* value;
+    Expected expected;
   } cases[] = {
-      {&form().SpinEdit2, "31"},   {&form().SpinEdit2, "150"},  {&form().SpinEdit2, "-99"},
-      {&form().SpinEdit1, "-150"}, {&form().SpinEdit1, "1000"}, {&form().SpinEdit1, "-1240"},
+      {&form().SpinEdit2, "31", kWhole},    {&form().SpinEdit2, "150", kWhole},
+      {&form().SpinEdit2, "-99", kWhole},   {&form().SpinEdit1, "-150", kWhole},
+      {&form().SpinEdit1, "1000", kWhole},  {&form().SpinEdit1, "-1240", kWhole},
+      {&form().SpinEdit2, "-12345", kSign}, {&form().SpinEdit1, "1234567890", kSign},
   };
   form().Button3.setFocus();  // no cursor in either field
   for (const auto& c : cases) {
@@ -181,7 +184,8 @@ TEST_F(NumberInkTest, ANumberTypedPastTheRangeShowsWholeInItsSpinField) {
     const std::optional<QString> shown =
         Shown(ink, c.value, Scale(), field.palette().text().color(), base);
     ASSERT_TRUE(shown) << c.value << " is drawn cut, or below " << kSmallestTextPixels << " px";
-    EXPECT_EQ(*shown, c.value);
+    EXPECT_TRUE(AsExpected(*shown, c.value, c.expected))
+        << c.value << " is drawn as " << shown->toStdString();
     EXPECT_EQ(field.text(), c.value);  // what OK saves and a screen reader reads
   }
 }
