@@ -110,10 +110,10 @@ TEST_F(DesktopTest, AClickOnOkSavesTheNumberAsTypedAndCanselSavesNothing) {
     // Event: the keys have arrived.
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().SpinEdit1.text() == "150"; }, kEventWaitMs));
     QPushButton& button = form().*c.button;
-    const QPointF centre =
-        QPointF(button.mapToGlobal(button.rect().center())) * form().devicePixelRatio();
-    Xdo({"mousemove", QString::number(qRound(centre.x())), QString::number(qRound(centre.y())),
-         "click", "1"});
+    // Within the window, as the X server places it now, wherever the window manager put it.
+    const QPointF centre = QPointF(button.geometry().center()) * form().devicePixelRatio();
+    Xdo({"mousemove", "--window", QString::number(form().winId()),
+         QString::number(qRound(centre.x())), QString::number(qRound(centre.y())), "click", "1"});
     // Event: the click has closed the window.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form().isVisible(); }, kEventWaitMs))
         << button.text().toStdString();
