@@ -187,6 +187,7 @@ TEST_F(NumberInkTest, ANumberTypedPastTheRangeShowsWholeInItsSpinField) {
     EXPECT_TRUE(AsExpected(*shown, c.value, c.expected))
         << c.value << " is drawn as " << shown->toStdString();
     EXPECT_EQ(field.text(), c.value);  // what OK saves and a screen reader reads
+    if (c.expected == kSign) EXPECT_EQ(field.toolTip(), c.value);
   }
 }
 
