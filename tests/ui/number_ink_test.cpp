@@ -187,7 +187,9 @@ TEST_F(NumberInkTest, ANumberTypedPastTheRangeShowsWholeInItsSpinField) {
     EXPECT_TRUE(AsExpected(*shown, c.value, c.expected))
         << c.value << " is drawn as " << shown->toStdString();
     EXPECT_EQ(field.text(), c.value);  // what OK saves and a screen reader reads
-    if (c.expected == kSign) EXPECT_EQ(field.toolTip(), c.value);
+    if (c.expected == kSign) {
+      EXPECT_EQ(field.toolTip(), c.value);
+    }
   }
 }
 
