@@ -13,6 +13,7 @@
 #include "ui/history_window.h"  // for history_'s deletion
 #include "ui/window_font.h"
 #include "ui/window_panes.h"
+#include "ui/x11_tool_window.h"
 
 namespace zelvo::ui {
 namespace {
@@ -97,6 +98,11 @@ void TForm1::LayOut() {
   SetUpButton(Button2, {344, 86, 226, 17}, "Cansel");
   Button1.setObjectName("Button1");
   SetUpButton(Button1, {344, 104, 227, 17}, "OK");
+  // A click on OK or Cansel leaves the focus where it is, so that it never clamps the
+  // minutes first: a click saves the number the window shows, as Enter does. Tab still
+  // reaches both.
+  Button1.setFocusPolicy(Qt::TabFocus);
+  Button2.setFocusPolicy(Qt::TabFocus);
   gd1.setObjectName("gd1");
   gd1.setGeometry(7, 125, 565, 56);
   gd2.setObjectName("gd2");
@@ -135,6 +141,7 @@ void TForm1::Start() {
   }
   NameGridsByMonth();
   CentreOnScreen();
+  MarkAsToolWindow(*this);
   show();
   activateWindow();
   SpinEdit1.setFocus(Qt::ActiveWindowFocusReason);

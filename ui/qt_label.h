@@ -7,10 +7,10 @@
 
 namespace zelvo::ui {
 
-// A label whose caption is never cut off unseen: a caption too wide for the box is drawn
-// smaller (see fitted_text.h), and clipped only beyond the smallest legible size, from
-// its end, so that its sign and leading digits show. Such a caption shows whole in a
-// tooltip.
+// A label whose caption is never cut short: a caption too wide for the box is drawn
+// smaller (see fitted_text.h), or as "##" when it does not fit even at the smallest
+// legible size. Such a caption shows whole in a tooltip, and screen readers read it
+// whole.
 class QtLabel final : public QLabel, public Label {
  public:
   using QLabel::QLabel;

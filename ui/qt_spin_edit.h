@@ -13,7 +13,9 @@ namespace zelvo::ui {
 // edit does, but whatever is typed, committed by an input method, pasted or dropped
 // goes through the entry filter of core/spin_entry.h; what it refuses beeps and is
 // dropped whole. A value typed outside the range stays as typed until the focus moves to
-// another control of the window, which clamps it.
+// another control of the window, which clamps it; one too wide for the field is drawn
+// smaller, down to the smallest legible size, and beyond that shows as "##" once the
+// field is left, never cut short.
 class QtSpinEdit final : public QLineEdit, public SpinEdit {
  public:
   static constexpr int kButtonWidth = 15;
@@ -36,10 +38,15 @@ class QtSpinEdit final : public QLineEdit, public SpinEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextArea() const;  // where the line edit draws its text
+  void FitFont();
+
   SpinRules rules_;
   QWidget* buttons_;
+  bool too_wide_ = false;  // even at the smallest size
 };
 
 }  // namespace zelvo::ui

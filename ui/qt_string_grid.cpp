@@ -35,7 +35,7 @@ const ShapedText& Shaped(const std::string& text, int width, const QFont& font) 
   auto it = cache.find(key);
   if (it == cache.end()) {
     const FittedText fit = FitText(font, key.first, width);
-    QStaticText shaped(key.first);
+    QStaticText shaped(fit.shown);
     shaped.setTextFormat(Qt::PlainText);
     shaped.prepare(QTransform(), fit.font);
     it = cache.insert(key, ShapedText{shaped, fit, QFontMetrics(fit.font).height()});
@@ -185,8 +185,8 @@ void QtStringGrid::DrawCellText(QPainter& painter, const QRect& cell, const std:
     painter.drawStaticText(cell.left() + left, cell.top() + top, shaped.text);
     return;
   }
-  // Drawn smaller, and clipped to its own cell beyond the smallest size, as a string grid
-  // clips: it never runs into the next cell.
+  // Drawn smaller, or as the sign that it does not fit; clipped to its own cell all the
+  // same, as a string grid clips, should a font's ink reach further than it tells.
   painter.save();
   painter.setFont(shaped.fit.font);
   painter.setClipRect(cell, Qt::IntersectClip);

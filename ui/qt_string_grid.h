@@ -15,8 +15,9 @@ class DevicePixels;
 // The month grid: 33 x 3 text cells with one fixed row and column, drawn by hand. Its
 // state and the rules for moving the current cell are those of the in-memory grid,
 // which it keeps inside; this class draws that state and turns clicks and arrow keys
-// into selections. A text too wide for its cell is drawn smaller, clipped to the cell
-// only beyond the smallest legible size, and shown whole in a tooltip.
+// into selections. A text too wide for its cell is drawn smaller, or as "##" when it
+// does not fit even at the smallest legible size (never cut short), and shown whole in a
+// tooltip.
 //
 // The arrow keys move from the keyboard cell: the keyboard marker while one is placed,
 // else the current cell. The marker lets the keyboard start from a day while the grid is
