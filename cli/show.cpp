@@ -131,12 +131,10 @@ ShownMonth MonthOfDiary(const CliServices& services, const std::string& diary, i
   const bool current = year == today.Year && month == today.Month;
   const int days =
       current ? today.Day : MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year));
-  ShownMonth shown{std::to_string(month) + "月", year, month, std::vector<int64_t>(days, 0), 0};
-  for (const DiaryDay& day : ReadAllDays(services, diary)) {
-    if (day.date.Year != year || day.date.Month != month || day.date.Day > days) continue;
-    shown.minutes[day.date.Day - 1] = day.minutes;
-    shown.total += day.minutes;
-  }
+  ShownMonth shown{std::to_string(month) + "月", year, month,
+                   MinutesOfDays(ReadAllDays(services, diary), year, month), 0};
+  shown.minutes.resize(days);
+  for (const int64_t minutes : shown.minutes) shown.total += minutes;
   return shown;
 }
 

@@ -111,4 +111,31 @@ std::vector<MonthSummary> SummariesOf(const std::vector<DiaryDay>& days) {
   return months;
 }
 
+std::vector<int64_t> MinutesOfDays(const std::vector<DiaryDay>& days, int year, int month) {
+  std::vector<int64_t> minutes(
+      MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year)), 0);
+  for (const DiaryDay& day : days) {
+    if (day.date.Year == year && day.date.Month == month) minutes[day.date.Day - 1] = day.minutes;
+  }
+  return minutes;
+}
+
+std::vector<MonthSummary> EveryMonthThrough(const std::vector<MonthSummary>& months,
+                                            const TDate& through) {
+  const auto index = [](int year, int month) { return year * 12 + month - 1; };
+  const int last = std::max(index(through.Year, through.Month),
+                            months.empty() ? 0 : index(months.back().Year, months.back().Month));
+  int next = months.empty() ? last : index(months.front().Year, months.front().Month);
+  std::vector<MonthSummary> every;
+  auto given = months.begin();
+  for (; next <= last; ++next) {
+    if (given != months.end() && index(given->Year, given->Month) == next) {
+      every.push_back(*given++);
+    } else {
+      every.push_back({next / 12, next % 12 + 1, 0, 0, {}});
+    }
+  }
+  return every;
+}
+
 }  // namespace zelvo

@@ -55,4 +55,14 @@ struct MonthSummary {
 // A summary for each month that has a day in days (in date order), oldest first.
 std::vector<MonthSummary> SummariesOf(const std::vector<DiaryDay>& days);
 
+// The minutes of each day of one month, day 1 first, the whole month long, from days
+// (each day once); a day days do not hold is 0.
+std::vector<int64_t> MinutesOfDays(const std::vector<DiaryDay>& days, int year, int month);
+
+// Every month from the first of months (oldest first) through the month of through,
+// the months without a day among them as empty summaries, so that a chart's months are
+// evenly spaced in time. Without months, only through's month.
+std::vector<MonthSummary> EveryMonthThrough(const std::vector<MonthSummary>& months,
+                                            const TDate& through);
+
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/controls.h"
 #include "core/date.h"
 #include "core/ini_file.h"
+#include "core/plan.h"
 #include "core/section_format_choice.h"
 #include "core/short_date.h"
 #include "core/span.h"
@@ -58,6 +60,12 @@ class TForm1 : private Span {
   // Shared by gd1, gd2 and gd3, told apart by their Tag.
   void gd1SelectCell(StringGrid& Sender, int ACol, int ARow, bool& CanSelect);
 
+  // The figures of the plan's cycle as the window stands, the minutes entered in this
+  // run counted, from the plan read at start-up; nullopt without one.
+  std::optional<CycleFigures> CycleNow() const;
+  // The plan was changed elsewhere in this run.
+  void PlanChanged(const std::optional<Plan>& plan) { plan_ = plan; }
+
  private:
   friend struct TForm1Peek;  // tests read the private state through it
 
@@ -80,6 +88,7 @@ class TForm1 : private Span {
   // Wide enough for a whole span of the largest day values the file can hold.
   int64_t RangeTotal = 0;
   std::set<std::string> Told;  // each note is given once a run
+  std::optional<Plan> plan_;
 };
 
 }  // namespace zelvo

@@ -39,6 +39,7 @@ void TForm1::FormCreate() {
       Tell(formats.Notes);
       Tell(formats.Unread);
       LoadMonthGrids(diary.get(), formats.Format);
+      plan_ = ReadPlan(*diary);
     } catch (const DiaryReadError&) {
       // Raised once the window is complete, showing every day as 0: a save still adds
       // to what the file then holds, so nothing stored is lost.

@@ -1,7 +1,18 @@
 #include "core/spin_entry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zelvo {
 namespace {
+
+// One character of an entry: a code point, or the locale's decimal separator, which may
+// take several.
+struct Piece {
+  char32_t value;
+  std::string_view bytes;
+  bool separator;
+};
 
 // The code point that starts at text[at], and its length in bytes; nullopt for a byte
 // sequence that is no UTF-8.
@@ -36,7 +47,35 @@ std::optional<CodePoint> DecodeAt(std::string_view text, size_t at) {
   return CodePoint{value, length};
 }
 
+std::optional<std::vector<Piece>> Split(std::string_view entered,
+                                        std::string_view decimal_separator) {
+  std::vector<Piece> pieces;
+  size_t at = 0;
+  while (at < entered.size()) {
+    if (!decimal_separator.empty() && entered.substr(at).starts_with(decimal_separator)) {
+      pieces.push_back({0, entered.substr(at, decimal_separator.size()), true});
+      at += decimal_separator.size();
+      continue;
+    }
+    const std::optional<CodePoint> c = DecodeAt(entered, at);
+    if (!c) return std::nullopt;
+    pieces.push_back({c->value, entered.substr(at, c->length), false});
+    at += c->length;
+  }
+  return pieces;
+}
+
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsBlank(const Piece& p) {
+  return !p.separator && (p.value == U' ' || p.value == U'\t' || p.value == U'\u3000');
+}
+
+// What may stand around the number: blanks, and control keys, which insert nothing.
+// Enter is neither: it refuses.
+bool IsAround(const Piece& p) {
+  return IsBlank(p) || (!p.separator && IsControl(p.value) && p.value != U'\r');
+}
 
 // The ASCII character a typed code point stands for, or 0 when it stands for none.
 char AsciiOf(char32_t c) {
@@ -50,20 +89,21 @@ char AsciiOf(char32_t c) {
 }  // namespace
 
 std::optional<std::string> SpinEntry(std::string_view entered, std::string_view decimal_separator) {
+  const std::optional<std::vector<Piece>> pieces = Split(entered, decimal_separator);
+  if (!pieces) return std::nullopt;
+  const auto first = std::find_if_not(pieces->begin(), pieces->end(), IsAround);
+  const auto last =
+      std::find_if_not(pieces->rbegin(), std::make_reverse_iterator(first), IsAround).base();
+  if (first == last && std::any_of(pieces->begin(), pieces->end(), IsBlank)) return std::nullopt;
   std::string taken;
-  size_t at = 0;
-  while (at < entered.size()) {
-    if (!decimal_separator.empty() && entered.substr(at).starts_with(decimal_separator)) {
-      taken += decimal_separator;
-      at += decimal_separator.size();
+  for (auto piece = first; piece != last; ++piece) {
+    if (piece->separator) {
+      taken += piece->bytes;
       continue;
     }
-    const std::optional<CodePoint> c = DecodeAt(entered, at);
-    if (!c) return std::nullopt;
-    at += c->length;
-    if (c->value == U'\r') return std::nullopt;  // Enter belongs to the OK button
-    if (IsControl(c->value)) continue;
-    const char ascii = AsciiOf(c->value);
+    if (piece->value == U'\r' || IsBlank(*piece)) return std::nullopt;  // Enter is OK's
+    if (IsControl(piece->value)) continue;
+    const char ascii = AsciiOf(piece->value);
     if (ascii == 0) return std::nullopt;
     taken += ascii;
   }

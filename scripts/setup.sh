@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev fonts-ipafont-gothic
+  qt6-base-dev libxcb1-dev fonts-ipafont-gothic
   qt6-l10n-tools qt6-tools-dev libsqlite3-dev
 )
 if [ "${1:-}" = --tests ]; then

@@ -10,8 +10,11 @@
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
+#include "ui/history_window.h"  // for history_'s deletion
 #include "ui/window_accessible.h"
 #include "ui/window_font.h"
+#include "ui/window_panes.h"
+#include "ui/x11_tool_window.h"
 
 namespace zelvo::ui {
 namespace {
@@ -57,11 +60,15 @@ TForm1::TForm1(TForm1Services services)
       Button2(this),
       Button3(this),
       figures_(*this, {Label2, Label5}, {Label3, Label6}),
+      history_sources_{services.Today, services.DateFormats, services.DiaryPath, services.Diary},
       logic_(TForm1Controls{*this, SpinEdit1, SpinEdit2, Label2, Label3}, std::move(services)) {
   InstallWindowAccessibility();
   LayOut();
   Wire();
+  WireHistory();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::LayOut() {
   setWindowTitle(QString::fromUtf8("ゼルヴィのお電話時間ダイアリー"));
@@ -94,6 +101,11 @@ void TForm1::LayOut() {
   SetUpButton(Button2, {344, 86, 226, 17}, "Cansel");
   Button1.setObjectName("Button1");
   SetUpButton(Button1, {344, 104, 227, 17}, "OK");
+  // A click on OK or Cansel leaves the focus where it is, so that it never clamps the
+  // minutes first: a click saves the number the window shows, as Enter does. Tab still
+  // reaches both.
+  Button1.setFocusPolicy(Qt::TabFocus);
+  Button2.setFocusPolicy(Qt::TabFocus);
   gd1.setObjectName("gd1");
   gd1.setGeometry(7, 125, 565, 56);
   gd2.setObjectName("gd2");
@@ -142,6 +154,7 @@ void TForm1::Start() {
   }
   NameGridsByMonth();
   CentreOnScreen();
+  MarkAsToolWindow(*this);
   show();
   activateWindow();
   SpinEdit1.setFocus(Qt::ActiveWindowFocusReason);
@@ -184,8 +197,12 @@ void TForm1::CentreOnScreen() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Keys no control took: Enter is OK, the default button; Esc is Cansel.
+  // Keys no control took: Enter is OK, the default button; Esc is Cansel; F6 moves
+  // between the entry fields and the grids.
   switch (event->key()) {
+    case Qt::Key_F6:
+      MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers().testFlag(Qt::ShiftModifier));
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       Button1.click();

@@ -3,14 +3,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
 #include "core/form1.h"
 #include "ui/figure_announcer.h"
+#include "ui/history_sources.h"
 #include "ui/qt_label.h"
 #include "ui/qt_spin_edit.h"
 #include "ui/qt_string_grid.h"
 
 namespace zelvo::ui {
+
+class HistoryWindow;
 
 // The main window: its fixed layout, the binding of its controls to the form's logic,
 // and the keys that stand for its default and cancel buttons.
@@ -20,6 +24,7 @@ class TForm1 final : public QWidget, public Form {
   static constexpr int kClientHeight = 320;
 
   explicit TForm1(TForm1Services services);
+  ~TForm1() override;
 
   zelvo::TForm1& Logic() { return logic_; }
   Component* FindComponent(const std::string& name) override;
@@ -32,6 +37,9 @@ class TForm1 final : public QWidget, public Form {
   void Start();
   // After the window has closed. OK has saved already, before it closed the window.
   void Finish();
+  // Opens the history window, made on first opening; nullptr until then.
+  void OpenHistory();
+  HistoryWindow* History() const { return history_.get(); }
 
   QtLabel Label2;
   QtLabel Label3;
@@ -54,12 +62,15 @@ class TForm1 final : public QWidget, public Form {
  private:
   void LayOut();
   void Wire();
+  void WireHistory();
   // Saves and closes, or shows why the save failed and stays open.
   void OkClicked();
   void NameGridsByMonth();
   void CentreOnScreen();
 
   FigureAnnouncer figures_;
+  HistorySources history_sources_;
+  std::unique_ptr<HistoryWindow> history_;
   zelvo::TForm1 logic_;
 };
 

@@ -72,6 +72,12 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   return nullptr;
 }
 
+QAccessibleInterface* GridAccessible::focusChild() const {
+  if (!Grid()->hasFocus()) return nullptr;
+  const auto [column, row] = Grid()->KeyboardCell();
+  return column >= 1 && row >= 1 ? cellAt(row, column) : nullptr;
+}
+
 QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
   const int column = Grid()->Col();
   const int row = Grid()->Row();
@@ -97,6 +103,20 @@ void NotifyCellTextChanged(QtStringGrid& grid, int ACol, int ARow) {
     QAccessibleEvent changed(cell, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
+}
+
+void NotifyKeyboardCell(QtStringGrid& grid) {
+  if (!QAccessible::isActive() || !grid.hasFocus()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+  if (table == nullptr) return;
+  QAccessibleInterface* cell = table->focusChild();
+  if (cell == nullptr) return;
+  QAccessibleEvent descendant(&grid, QAccessible::ActiveDescendantChanged);
+  descendant.setChild(table->indexOfChild(cell));
+  QAccessible::updateAccessibility(&descendant);
+  // Qt's AT-SPI bridge passes no active-descendant change on; the focus event it does.
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace zelvo::ui

@@ -12,7 +12,8 @@ class QtStringGrid;
 // column 0 the row labels "時間" and "選択", the row headers; the month label in cell
 // (0, 0) is the table's caption. Only the columns up to the month's last shown day are
 // cells: not the parking column, nor days after today or past the month's end. The
-// current cell is the selected one, so a parked grid has no selection.
+// current cell is the selected one, so a parked grid has no selection. While the grid has
+// the focus, its keyboard cell (qt_string_grid.h) is the focused cell.
 class GridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(QtStringGrid* grid);
@@ -23,6 +24,7 @@ class GridAccessible final : public QAccessibleWidget, public QAccessibleTableIn
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
 
   QAccessibleInterface* caption() const override { return cellAt(0, 0); }
   QAccessibleInterface* summary() const override { return nullptr; }
@@ -56,5 +58,8 @@ class GridAccessible final : public QAccessibleWidget, public QAccessibleTableIn
 void InstallGridAccessibility();
 // Tells a screen reader that a cell's text changed; costs nothing while none listens.
 void NotifyCellTextChanged(QtStringGrid& grid, int ACol, int ARow);
+// Tells a screen reader that the focused grid's keyboard cell is now the focused cell, the
+// table's active descendant: the reader then reads its day, its row and its text.
+void NotifyKeyboardCell(QtStringGrid& grid);
 
 }  // namespace zelvo::ui

@@ -26,7 +26,10 @@ QAccessibleInterface* GridCellAccessible::parent() const {
 
 QString GridCellAccessible::text(QAccessible::Text type) const {
   if (type != QAccessible::Name || !grid_) return {};
-  return QString::fromStdString(grid_->Cell(column_, row_));
+  const std::string text = grid_->Cell(column_, row_);
+  // An empty 選択 cell is a day outside the range: read so, rather than as nothing.
+  if (text.empty() && row_ == 2 && grid_->ShowsDay(column_)) return QString::fromUtf8(kOutOfRange);
+  return QString::fromStdString(text);
 }
 
 QRect GridCellAccessible::rect() const {
@@ -46,6 +49,9 @@ QAccessible::State GridCellAccessible::state() const {
   QAccessible::State state;
   state.selectable = row_ > 0 && column_ > 0;
   state.selected = isSelected();
+  state.focusable = state.selectable;
+  state.focused = grid_ && state.focusable && grid_->hasFocus() &&
+                  grid_->KeyboardCell() == std::pair{column_, row_};
   return state;
 }
 

@@ -10,8 +10,12 @@ namespace zelvo::ui {
 
 bool QtLabel::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QLabel::event(event);
-  if (FitText(font(), text(), contentsRect().width()).Reduced()) {
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+  QString tip = FitText(font(), text(), contentsRect().width()).Reduced() ? text() : QString();
+  if (const QString more = MoreTip ? MoreTip() : QString(); !more.isEmpty()) {
+    tip += (tip.isEmpty() ? "" : "\n") + more;
+  }
+  if (!tip.isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
   } else {
     QToolTip::hideText();
     event->ignore();
@@ -19,17 +23,14 @@ bool QtLabel::event(QEvent* event) {
   return true;
 }
 
-void QtLabel::paintEvent(QPaintEvent* event) {
+void QtLabel::paintEvent(QPaintEvent*) {
+  // Drawn here at every size, not by QLabel: one way of drawing a figure, whether it fits
+  // or is drawn smaller.
   const FittedText fit = FitText(font(), text(), contentsRect().width());
-  if (!fit.Reduced()) {
-    QLabel::paintEvent(event);
-    return;
-  }
   QPainter painter(this);
   painter.setFont(fit.font);
-  const Qt::Alignment alignment =
-      fit.clipped ? Qt::AlignLeft | Qt::AlignVCenter : QLabel::alignment();
-  painter.drawText(contentsRect(), static_cast<int>(alignment), text());  // clips to the box
+  painter.setPen(palette().color(foregroundRole()));
+  painter.drawText(contentsRect(), static_cast<int>(alignment()), fit.shown);
 }
 
 }  // namespace zelvo::ui

@@ -1,6 +1,7 @@
 #include "ui/qt_spin_edit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QValidator>
 
 #include "core/spin_entry.h"
+#include "ui/fitted_text.h"
 #include "ui/spin_accessible.h"
 
 namespace zelvo::ui {
@@ -77,22 +79,44 @@ class SpinButtons final : public QWidget {
 
 // The line edit validates every change of its text, however it is made, so the entry
 // filter sees keys, input-method commits, pastes, drops and middle-click pastes alike.
-// The text before an edit always passed the filter, so filtering the whole new text
-// filters exactly what the edit added; a refusal undoes the edit whole.
+// The text before an edit always passed the filter; what the edit inserted ends at the
+// cursor, and is filtered as one entry, so that blanks around a pasted number drop and
+// a typed blank refuses. A refusal undoes the edit whole.
 class EntryFilter final : public QValidator {
  public:
   using QValidator::QValidator;
 
+  void Accepted(const QString& text) { before_ = text; }
+
   State validate(QString& input, int& pos) const override {
     const std::string separator = locale().decimalPoint().toStdString();
-    const auto before = SpinEntry(input.left(pos).toStdString(), separator);
-    const auto after = SpinEntry(input.mid(pos).toStdString(), separator);
-    if (!before || !after) return Invalid;
-    const QString taken_before = QString::fromStdString(*before);
-    input = taken_before + QString::fromStdString(*after);
-    pos = static_cast<int>(taken_before.size());
+    const QString after = input.mid(pos);
+    if (!before_.endsWith(after)) return WholeText(input, pos, separator);
+    const QString kept = before_.left(before_.size() - after.size());
+    qsizetype start = 0;
+    while (start < pos && start < kept.size() && kept[start] == input[start]) ++start;
+    const auto taken = SpinEntry(input.mid(start, pos - start).toStdString(), separator);
+    if (!taken) return Invalid;
+    const QString inserted = QString::fromStdString(*taken);
+    input = input.left(start) + inserted + after;
+    pos = static_cast<int>(start + inserted.size());
     return Acceptable;
   }
+
+ private:
+  // An edit that is no insertion at the cursor (an undo, a drag inside the field): the
+  // whole text goes through the filter, either side of the cursor.
+  static State WholeText(QString& input, int& pos, const std::string& separator) {
+    const auto left = SpinEntry(input.left(pos).toStdString(), separator);
+    const auto right = SpinEntry(input.mid(pos).toStdString(), separator);
+    if (!left || !right) return Invalid;
+    const QString taken_left = QString::fromStdString(*left);
+    input = taken_left + QString::fromStdString(*right);
+    pos = static_cast<int>(taken_left.size());
+    return Acceptable;
+  }
+
+  QString before_;  // the text as last accepted
 };
 
 }  // namespace
@@ -107,6 +131,7 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
   (void)accessible;
   auto* filter = new EntryFilter(this);
   filter->setLocale(locale());
+  connect(this, &QLineEdit::textChanged, filter, &EntryFilter::Accepted);
   setValidator(filter);
   setText(QString::number(rules_.Clamp(value)));
   setTextMargins(0, 0, kButtonWidth, 0);
@@ -115,6 +140,40 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
     if (OnChange) OnChange();
   });
   connect(this, &QLineEdit::inputRejected, this, [this] { Beep(); });
+  connect(this, &QLineEdit::textChanged, this, &QtSpinEdit::FitFont);
+}
+
+QRect QtSpinEdit::TextArea() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  constexpr int kTextMargin = 2;  // the line edit's own, either side of its text
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(textMargins())
+      .adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+void QtSpinEdit::FitFont() {
+  const QFont own = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+  const FittedText fit = FitText(own, text(), TextArea().width());
+  // Beyond the smallest size the text scrolls as it is edited; once the field is left,
+  // the sign shows instead (see paintEvent). The tooltip shows it whole.
+  too_wide_ = fit.too_wide;
+  QFont shown = fit.font;
+  if (fit.too_wide) shown.setPixelSize(kSmallestTextPixels);
+  setFont(fit.Reduced() ? shown : QFont());
+  setToolTip(fit.Reduced() ? text() : QString());
+}
+
+void QtSpinEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!too_wide_ || hasFocus()) return;
+  // What a field shows when left: the sign, never the part of a number it last scrolled to.
+  QPainter painter(this);
+  const QRect area = TextArea();
+  painter.fillRect(area, palette().base());
+  painter.setPen(palette().text().color());
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kTooWideSign));
 }
 
 int QtSpinEdit::Value() const { return rules_.ValueOf(text().toStdString()); }
@@ -136,6 +195,15 @@ void QtSpinEdit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Escape:
       event->ignore();  // for the window's default and cancel buttons
+      return;
+    case Qt::Key_F10:
+      if (event->modifiers() == Qt::ShiftModifier) {  // the edit menu, as the Menu key
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QApplication::sendEvent(this, &menu);
+        return;
+      }
+      QLineEdit::keyPressEvent(event);
       return;
     default:
       if (Refuses(*event)) {
@@ -159,9 +227,16 @@ bool QtSpinEdit::Refuses(const QKeyEvent& event) const {
   return validator()->validate(after, position) == QValidator::Invalid;
 }
 
+void QtSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (ExtendMenu) ExtendMenu(*menu);
+  menu->popup(event->globalPos());
+}
+
 void QtSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // Only a move to another control of this window clamps, as a click on OK does. Hiding
+  // Only a move to another control of this window clamps (a click on OK moves none). Hiding
   // or closing the window, or switching to another, leaves the number as typed, so that
   // Enter saves what the window shows. The focus widget is already the new one here.
   const QWidget* next = QApplication::focusWidget();
@@ -173,6 +248,7 @@ void QtSpinEdit::focusOutEvent(QFocusEvent* event) {
 void QtSpinEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   buttons_->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, kButtonHeight);
+  FitFont();
 }
 
 }  // namespace zelvo::ui

@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QToolTip>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "ui/device_pixels.h"
@@ -34,7 +35,7 @@ const ShapedText& Shaped(const std::string& text, int width, const QFont& font) 
   auto it = cache.find(key);
   if (it == cache.end()) {
     const FittedText fit = FitText(font, key.first, width);
-    QStaticText shaped(key.first);
+    QStaticText shaped(fit.shown);
     shaped.setTextFormat(Qt::PlainText);
     shaped.prepare(QTransform(), fit.font);
     it = cache.insert(key, ShapedText{shaped, fit, QFontMetrics(fit.font).height()});
@@ -117,6 +118,22 @@ void QtStringGrid::paintEvent(QPaintEvent*) {
       DrawCellText(painter, cell, text);
     }
   }
+  DrawKeyboardCell(painter, snap);
+}
+
+void QtStringGrid::DrawKeyboardCell(QPainter& painter, const DevicePixels& snap) const {
+  if (!hasFocus()) return;
+  const auto [col, row] = KeyboardCell();
+  const QRect cell = CellRect(col, row);
+  if (cell.isEmpty() || col < 1 || row < 1) return;
+  // Every other pixel, as a focus rectangle is drawn, in the colour of the cell's text.
+  const bool is_current = col == model_.Col() && row == model_.Row();
+  const QBrush dots(is_current ? palette().highlightedText().color() : palette().text().color(),
+                    Qt::Dense4Pattern);
+  painter.fillRect(snap.Line({cell.left(), cell.top(), cell.width(), 1}), dots);
+  painter.fillRect(snap.Line({cell.left(), cell.bottom(), cell.width(), 1}), dots);
+  painter.fillRect(snap.Line({cell.left(), cell.top(), 1, cell.height()}), dots);
+  painter.fillRect(snap.Line({cell.right(), cell.top(), 1, cell.height()}), dots);
 }
 
 void QtStringGrid::DrawBorder(QPainter& painter, const DevicePixels& snap) const {
@@ -168,8 +185,8 @@ void QtStringGrid::DrawCellText(QPainter& painter, const QRect& cell, const std:
     painter.drawStaticText(cell.left() + left, cell.top() + top, shaped.text);
     return;
   }
-  // Drawn smaller, and clipped to its own cell beyond the smallest size, as a string grid
-  // clips: it never runs into the next cell.
+  // Drawn smaller, or as the sign that it does not fit; clipped to its own cell all the
+  // same, as a string grid clips, should a font's ink reach further than it tells.
   painter.save();
   painter.setFont(shaped.fit.font);
   painter.setClipRect(cell, Qt::IntersectClip);
@@ -204,19 +221,39 @@ std::optional<std::pair<int, int>> QtStringGrid::CellAt(QPoint point, int first)
   return std::nullopt;
 }
 
+bool QtStringGrid::ShowsDay(int ACol) const {
+  return ACol >= 1 && ACol < MemStringGrid::kColCount && !model_.Cell(ACol, 0).empty();
+}
+
+void QtStringGrid::PlaceMarker(int ACol) {
+  if (!ShowsDay(ACol)) throw std::logic_error("keyboard marker on a day the grid does not show");
+  marker_ = std::pair{ACol, 1};
+  update();
+  NotifyKeyboardCell(*this);
+}
+
+std::pair<int, int> QtStringGrid::KeyboardCell() const {
+  return marker_.value_or(std::pair{model_.Col(), model_.Row()});
+}
+
+void QtStringGrid::SelectByUser(int ACol, int ARow) {
+  model_.Select(ACol, ARow);
+  if (model_.Col() == ACol && model_.Row() == ARow) marker_.reset();
+  update();
+  NotifyKeyboardCell(*this);
+}
+
 void QtStringGrid::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
   if (event->button() != Qt::LeftButton) return;
   // Fixed cells (row 0, column 0) cannot be selected.
   if (const auto cell = CellAt(event->position().toPoint(), 1)) {
-    model_.Select(cell->first, cell->second);
-    update();
+    SelectByUser(cell->first, cell->second);
   }
 }
 
 void QtStringGrid::keyPressEvent(QKeyEvent* event) {
-  int col = model_.Col();
-  int row = model_.Row();
+  auto [col, row] = KeyboardCell();
   switch (event->key()) {
     case Qt::Key_Left:
       --col;
@@ -234,8 +271,11 @@ void QtStringGrid::keyPressEvent(QKeyEvent* event) {
       QFrame::keyPressEvent(event);
       return;
   }
-  model_.Select(col, row);
-  update();
+  // A key that would leave the days shown, for a fixed cell, a day after today, past the
+  // month's end or the parking column, leaves the keyboard where it is: there it would
+  // select nothing, and a screen reader would have nothing to read.
+  if (row < 1 || row >= MemStringGrid::kRowCount || !ShowsDay(col)) return;
+  SelectByUser(col, row);
 }
 
 }  // namespace zelvo::ui

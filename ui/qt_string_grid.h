@@ -15,8 +15,14 @@ class DevicePixels;
 // The month grid: 33 x 3 text cells with one fixed row and column, drawn by hand. Its
 // state and the rules for moving the current cell are those of the in-memory grid,
 // which it keeps inside; this class draws that state and turns clicks and arrow keys
-// into selections. A text too wide for its cell is drawn smaller, clipped to the cell
-// only beyond the smallest legible size, and shown whole in a tooltip.
+// into selections. A text too wide for its cell is drawn smaller, or as "##" when it
+// does not fit even at the smallest legible size (never cut short), and shown whole in a
+// tooltip.
+//
+// The arrow keys move from the keyboard cell: the keyboard marker while one is placed,
+// else the current cell. The marker lets the keyboard start from a day while the grid is
+// parked; it is drawn, as the keyboard cell always is while the grid has the focus, as a
+// dotted focus frame, not as a selection.
 class QtStringGrid final : public QFrame, public StringGrid {
   Q_OBJECT  // its own class name, by which its accessibility is found
 
@@ -38,6 +44,15 @@ class QtStringGrid final : public QFrame, public StringGrid {
   // Where a cell is drawn, in widget coordinates; empty when it is scrolled out of view.
   QRect CellRect(int ACol, int ARow) const;
 
+  // Whether a column holds one of the days this grid shows: not column 0, a day after
+  // today, past the month's end, or the parking column.
+  bool ShowsDay(int ACol) const;
+  // Puts the keyboard marker on a shown day in row 1 without selecting it: no
+  // OnSelectCell, so the range stays where it is.
+  void PlaceMarker(int ACol);
+  bool HasMarker() const { return marker_.has_value(); }
+  std::pair<int, int> KeyboardCell() const;  // (column, row)
+
   SelectCellEvent OnSelectCell;
 
  protected:
@@ -47,6 +62,9 @@ class QtStringGrid final : public QFrame, public StringGrid {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A click or arrow key onto a cell; the marker goes once the cell is current.
+  void SelectByUser(int ACol, int ARow);
+  void DrawKeyboardCell(QPainter& painter, const DevicePixels& snap) const;
   int ColLeft(int ACol) const;  // x of a shown column, or -1
   int RowTop(int ARow) const;
   // The shown cell under a point, searched from column and row `first` on.
@@ -56,6 +74,7 @@ class QtStringGrid final : public QFrame, public StringGrid {
   void DrawCellText(QPainter& painter, const QRect& cell, const std::string& text);
 
   MemStringGrid model_;
+  std::optional<std::pair<int, int>> marker_;
 };
 
 }  // namespace zelvo::ui

@@ -14,6 +14,7 @@
 #include "platform/system_clock.h"
 #include "support/temp_dir.h"
 #include "ui/Unit1.h"
+#include "ui/history_window.h"
 
 namespace zelvo {
 namespace {
@@ -90,6 +91,51 @@ TEST(WindowAndCliTest, AnImportMeanwhileAndTheWindowsMinutesBothCount) {
   window.Finish();
   if (SystemClock().Today() != today) GTEST_SKIP() << "the date changed during the test";
   EXPECT_EQ(ReadBytes(path)->substr(0, line_of_today.size() + 4), line_of_today + "39\r\n");
+}
+
+// A plan set by zelvo-cli is the one the history window shows, and one set there is the
+// one zelvo-cli reads.
+TEST(WindowAndCliTest, ThePlanGoesBothWaysBetweenTheHistoryWindowAndTheCli) {
+  const TDate today = SystemClock().Today();
+  const ShortDateFormat format = ShortDateFormatOfLocale("ja_JP.UTF-8");
+  TempDir dir;
+  const std::string path = dir / "Zelvo.ini";
+  WriteBytes(path, "[" + SectionOf(format, today.Year, today.Month) + "]\r\n" + KeyOf(today.Day) +
+                       "=20\r\n");
+  const std::vector<std::string> english = {"LC_ALL=C.UTF-8", "LANGUAGE="};
+  const testing::ProgramResult set = testing::RunProgram(
+      ZELVO_CLI, {"--diary", path, "plan", "--set-allowance", "300", "--set-cycle-start", "1"},
+      english);
+  ASSERT_EQ(set.status, 0) << set.err;
+
+  const FixedClock clock(today);
+  ProfileIniFileOpener opener(PosixEnv(), Env::LockWait::kNone);
+  ui::TForm1 window(TForm1Services{clock, {"", format, {}}, path, opener});
+  window.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.OpenHistory();
+  ui::HistoryWindow& history = *window.History();
+  EXPECT_EQ(history.Allowance.value(), 300);
+  EXPECT_EQ(history.CycleStart.value(), 1);
+  // The cycle is this month; today's 20 minutes are used of it.
+  EXPECT_TRUE(history.CycleFigures.text().contains(
+      QString::fromUtf8("使った時間（分）：20　残り時間（分）：280")))
+      << history.CycleFigures.text().toStdString();
+
+  history.Allowance.setValue(620);
+  history.CycleStart.setValue(31);
+  history.SetPlan.click();
+  const testing::ProgramResult check =
+      testing::RunProgram(ZELVO_CLI, {"--diary", path, "plan", "--check"}, english);
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_NE(check.out.find("20 of 620 minutes used, 600 left"), std::string::npos) << check.out;
+
+  history.ClearPlan.click();
+  const testing::ProgramResult none =
+      testing::RunProgram(ZELVO_CLI, {"--diary", path, "plan", "--check"}, english);
+  EXPECT_EQ(none.out, "no calling plan\n");
+  window.close();
+  window.Finish();
 }
 
 }  // namespace

@@ -97,5 +97,32 @@ TEST_F(DesktopTest, LeavingTheWindowAndClosingItKeepTheNumberAsTyped) {
   EXPECT_EQ(ReadBytes(path_), SavedDiary("170"));
 }
 
+// A real click, through the X server and the window manager: the press on OK or Cansel
+// moves no focus, so the number typed is what OK saves, as Enter does.
+TEST_F(DesktopTest, AClickOnOkSavesTheNumberAsTypedAndCanselSavesNothing) {
+  const struct {
+    QPushButton TForm1::*button;
+    const char* saved;  // today's total, or nullptr for a diary left as it was
+  } cases[] = {{&TForm1::Button1, "170"}, {&TForm1::Button2, nullptr}};
+  for (const auto& c : cases) {
+    Open();
+    XKeys("1 5 0");
+    // Event: the keys have arrived.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().SpinEdit1.text() == "150"; }, kEventWaitMs));
+    QPushButton& button = form().*c.button;
+    // Within the window, as the X server places it now, wherever the window manager put it.
+    const QPointF centre = QPointF(button.geometry().center()) * form().devicePixelRatio();
+    Xdo({"mousemove", "--window", QString::number(form().winId()),
+         QString::number(qRound(centre.x())), QString::number(qRound(centre.y())), "click", "1"});
+    // Event: the click has closed the window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().isVisible(); }, kEventWaitMs))
+        << button.text().toStdString();
+    EXPECT_EQ(form().SpinEdit1.text(), "150") << button.text().toStdString();
+    form().Finish();
+    EXPECT_EQ(ReadBytes(path_), c.saved ? SavedDiary(c.saved) : std::string(kDiary))
+        << button.text().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace zelvo::ui

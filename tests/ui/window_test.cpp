@@ -243,6 +243,14 @@ TEST_F(WindowTest, SpinFieldTakesKeysCommitsAndPastesThroughOneFilter) {
       {"7", 0, {Entry::kPaste, "−1２"}, "-127", 0},
       {"", 0, {Entry::kPaste, "42\n"}, "42", 0},
       {"7", 1, {Entry::kPaste, "1 2"}, "7", 1},
+      {"", 0, {Entry::kPaste, " 12 "}, "12", 0},
+      {"7", 1, {Entry::kPaste, "\t12\t"}, "712", 0},
+      {"15", 1, {Entry::kPaste, " 3 "}, "135", 0},
+      {"15", 1, {Entry::kPaste, "3 "}, "135", 0},
+      {"7", 1, {Entry::kPaste, " 1 2 "}, "7", 1},
+      {"7", 1, {Entry::kPaste, " "}, "7", 1},
+      {"7", 1, {Entry::kPaste, " 1a "}, "7", 1},
+      {"", 0, {Entry::kCommit, "１２　"}, "12", 0},
       {"7", 1, {Entry::kPaste, "12\r\n"}, "7", 1},
   };
   for (const auto& c : cases) {
@@ -267,10 +275,47 @@ TEST_F(WindowTest, MovingTheFocusClampsAtBothEnds) {
   form().SpinEdit1.selectAll();
   QTest::keyClicks(Focused(), "-150");
   EXPECT_EQ(form().gd1.Cell(18, 1), "-130");  // as typed while it has the focus
-  QTest::mouseClick(&form().Button1, Qt::LeftButton);
+  QTest::mouseClick(&form().SpinEdit2, Qt::LeftButton);
   EXPECT_EQ(form().SpinEdit1.text(), "-99");
+  QTest::mouseClick(&form().Button1, Qt::LeftButton);
   form().Finish();
   EXPECT_EQ(ReadBytes(path_), SavedDiary("-79"));
+}
+
+// OK saves what the window shows, by key or mouse: a click on OK or Cansel moves no
+// focus, so it clamps nothing; any other control the focus moves to clamps.
+TEST_F(WindowTest, AClickOnOkOrCanselKeepsTheNumberAsTypedOtherControlsClampIt) {
+  const struct {
+    const char* what;
+    std::function<void(TForm1&)> act;
+    const char* entry_after;
+    bool closes;
+    const char* saved;  // today's total in the diary, or nullptr when it is untouched
+  } cases[] = {
+      {"OK", [](TForm1& f) { QTest::mouseClick(&f.Button1, Qt::LeftButton); }, "150", true, "170"},
+      {"Cansel", [](TForm1& f) { QTest::mouseClick(&f.Button2, Qt::LeftButton); }, "150", true,
+       nullptr},
+      {"SpinEdit2", [](TForm1& f) { QTest::mouseClick(&f.SpinEdit2, Qt::LeftButton); }, "99", false,
+       nullptr},
+      {"gd1",
+       [](TForm1& f) {
+         QTest::mouseClick(&f.gd1, Qt::LeftButton, {}, f.gd1.CellRect(10, 1).center());
+       },
+       "99", false, nullptr},
+      {"ｾﾞﾛｸﾘｱ by Shift+Tab",
+       [](TForm1&) { QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier); }, "99", false,
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    Open();
+    QTest::keyClicks(Focused(), "150");
+    c.act(form());
+    EXPECT_EQ(form().SpinEdit1.text().toStdString(), c.entry_after) << c.what;
+    EXPECT_EQ(form().isVisible(), !c.closes) << c.what;
+    form().close();
+    form().Finish();
+    EXPECT_EQ(ReadBytes(path_), c.saved ? SavedDiary(c.saved) : std::string(kDiary)) << c.what;
+  }
 }
 
 // OK saves before the window goes: after the error box the window is as it was, the
