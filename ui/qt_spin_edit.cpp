@@ -155,7 +155,10 @@ QRect QtSpinEdit::TextArea() const {
 
 void QtSpinEdit::FitFont() {
   const QFont own = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
-  const FittedText fit = FitText(own, text(), TextArea().width());
+  // The line edit keeps a pixel for its cursor beside the text, and scrolls the text
+  // rather than let the cursor out.
+  constexpr int kCursorWidth = 1;
+  const FittedText fit = FitText(own, text(), TextArea().width() - kCursorWidth);
   // Beyond the smallest size the text scrolls as it is edited; once the field is left,
   // the sign shows instead (see paintEvent). The tooltip shows it whole.
   too_wide_ = fit.too_wide;

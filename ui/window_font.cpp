@@ -12,6 +12,10 @@ QFont WindowFont() {
   QFont font(QString::fromUtf8(kWindowFontFamily));
   font.setPixelSize(kWindowFontPixels);
   font.setStyleStrategy(QFont::NoFontMerging);
+  // Fully hinted glyphs sit on whole pixels, so each is rasterised once rather than once
+  // per fraction of a pixel it falls on: the window's first paint loads a third of the
+  // glyphs it would. Numbers still fit by what is drawn (see FitText).
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
