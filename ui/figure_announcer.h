@@ -36,6 +36,10 @@ class FigureAnnouncer {
   // action), if anything, then the figures it changed.
   void Run(const std::function<void()>& action, const std::function<QString()>& done = {});
 
+  // A figure of the window's said, whole with its caption, with the others whenever it
+  // changed; an empty text is none to say.
+  void AlsoTell(std::function<QString()> figure) { extra_.figure = std::move(figure); }
+
   // Any sentence, at once: for other windows and actions to tell the user.
   Announcement& Speaker() { return speaker_; }
 
@@ -48,7 +52,13 @@ class FigureAnnouncer {
   void Remember();
   void SayChanges(const QString& done);
 
+  struct Told {
+    std::function<QString()> figure;
+    QString before;
+  };
+
   Announcement speaker_;
+  Told extra_;
   Shown total_;
   Shown forecast_;
   int depth_ = 0;
