@@ -50,6 +50,20 @@ class SpeechTest : public WindowFixture {
   void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
 
   static std::vector<std::string> Said() { return std::exchange(g_announced, {}); }
+
+  // An action of the user's, and the announcements that follow it.
+  struct Step {
+    const char* what;
+    std::function<void(TForm1&)> act;
+    std::vector<std::string> said;
+  };
+  template <size_t N>
+  void Play(const Step (&steps)[N]) {
+    for (const Step& step : steps) {
+      step.act(form());
+      EXPECT_EQ(Said(), step.said) << step.what;
+    }
+  }
   static bool TextChanged() {
     bool changed = false;
     for (const QAccessible::Event type : std::exchange(g_events, {})) {
@@ -65,11 +79,7 @@ TEST_F(SpeechTest, EachChangeTheUserMakesSpeaksTheNewFiguresCaptionedTheFirstTim
   EXPECT_EQ(Said(), std::vector<std::string>{}) << "start-up speaks no figure";
   const std::string total = "選択範囲内での総合時間（分） ";
   const std::string days = "日後の予想総合時間（分） ";
-  const struct {
-    const char* what;
-    std::function<void(TForm1&)> act;
-    std::vector<std::string> said;
-  } steps[] = {
+  const Step steps[] = {
       {"5 over the selected 0",
        [](TForm1& f) { QTest::keyClicks(&f.SpinEdit1, "5"); },
        {total + "26、" + days + "26"}},
@@ -124,10 +134,7 @@ TEST_F(SpeechTest, EachChangeTheUserMakesSpeaksTheNewFiguresCaptionedTheFirstTim
        },
        {"11月30日 時間 0", "10月31日 時間 0"}},
   };
-  for (const auto& step : steps) {
-    step.act(form());
-    EXPECT_EQ(Said(), step.said) << step.what;
-  }
+  Play(steps);
 }
 
 // With a plan, the cycle's minutes left go with the figures they changed with; without
@@ -135,11 +142,7 @@ TEST_F(SpeechTest, EachChangeTheUserMakesSpeaksTheNewFiguresCaptionedTheFirstTim
 TEST_F(SpeechTest, WithAPlanEachChangeOfTheMinutesLeftIsSpokenWithTheFigures) {
   Open(std::string(kDiary) + "[Zelvo plan]\r\nallowance=300\r\ncycle-start=1\r\n");
   const std::string left = "、今のサイクルの残り時間（分） ";
-  const struct {
-    const char* what;
-    std::function<void(TForm1&)> act;
-    std::vector<std::string> said;
-  } steps[] = {
+  const Step steps[] = {
       {"5",
        [](TForm1& f) { QTest::keyClicks(&f.SpinEdit1, "5"); },
        {"選択範囲内での総合時間（分） 26、日後の予想総合時間（分） 26" + left + "274"}},
@@ -153,10 +156,7 @@ TEST_F(SpeechTest, WithAPlanEachChangeOfTheMinutesLeftIsSpokenWithTheFigures) {
        [](TForm1& f) { f.Button3.click(); },
        {"今回の追加時間（分） 0、21、20" + left + "279"}},
   };
-  for (const auto& step : steps) {
-    step.act(form());
-    EXPECT_EQ(Said(), step.said) << step.what;
-  }
+  Play(steps);
 }
 
 TEST_F(SpeechTest, ARefusedKeyBeepsAndChangesNoTextForAReaderToHear) {
