@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "core/form1_events.h"
@@ -146,12 +145,6 @@ void TForm1::Wire() {
       });
     };
   }
-  // With a plan, the cycle's minutes left go with the figures whenever they change.
-  figures_.AlsoTell([this] {
-    const std::optional<CycleFigures> cycle = logic_.CycleNow();
-    return cycle ? QString::fromUtf8("今のサイクルの残り時間（分） ") + QString::number(cycle->Left)
-                 : QString();
-  });
   SpinEdit1.OnChange = figures_.Following(std::move(SpinEdit1.OnChange));
   SpinEdit2.OnChange = figures_.Following(std::move(SpinEdit2.OnChange));
   connect(&Button1, &QPushButton::clicked, this, [this] { OkClicked(); });
