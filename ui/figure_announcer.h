@@ -11,7 +11,8 @@ class QLabel;
 namespace zelvo::ui {
 
 // Speaks the window's figures, the range total and the forecast, whenever the user's
-// action changes them: each new figure, with its caption the first time. Screen readers
+// action changes them: each new figure, with its caption the first time, and then any
+// other figure told (AlsoTell) that changed, always captioned. Screen readers
 // speak a label's change only while it has the focus, which a figure never has, so the
 // figures go out as announcements. Changes the window makes on its own, at start-up, are
 // not spoken.
