@@ -1,15 +1,18 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <exception>
+#include <utility>
 
 #include "core/form1_events.h"
 #include "core/form1_layout.h"
 #include "ui/banner.h"
 #include "ui/error_box.h"
+#include "ui/grid_cell_speech.h"
 #include "ui/history_window.h"  // for history_'s deletion
 #include "ui/window_accessible.h"
 #include "ui/window_font.h"
@@ -134,6 +137,13 @@ void TForm1::Wire() {
   // What the user changes is spoken to a screen reader's user; start-up is not.
   for (QtStringGrid* grid : {&gd1, &gd2, &gd3}) {
     grid->OnSelectCell = figures_.Following(std::move(grid->OnSelectCell));
+    // A key's move says the cell it reached, then the figures; a click says the figures.
+    grid->RunKeyMove = [this, grid](const std::function<void()>& move) {
+      const std::pair<int, int> before = grid->KeyboardCell();
+      figures_.Run(move, [grid, before] {
+        return grid->KeyboardCell() == before ? QString() : SpokenKeyboardCell(*grid);
+      });
+    };
   }
   SpinEdit1.OnChange = figures_.Following(std::move(SpinEdit1.OnChange));
   SpinEdit2.OnChange = figures_.Following(std::move(SpinEdit2.OnChange));
@@ -202,6 +212,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_F6:
       MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers().testFlag(Qt::ShiftModifier));
+      // A grid entered says where its keyboard marker is.
+      if (const auto* grid = qobject_cast<const QtStringGrid*>(QApplication::focusWidget())) {
+        if (const QString cell = SpokenKeyboardCell(*grid); !cell.isEmpty()) Speaker().Say(cell);
+      }
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

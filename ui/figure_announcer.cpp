@@ -29,6 +29,7 @@ void FigureAnnouncer::Run(const std::function<void()>& action,
 
 void FigureAnnouncer::Remember() {
   for (Shown* shown : {&total_, &forecast_}) shown->before = shown->figure.value.text();
+  if (extra_.figure) extra_.before = extra_.figure();
 }
 
 void FigureAnnouncer::SayChanges(const QString& done) {
@@ -39,6 +40,10 @@ void FigureAnnouncer::SayChanges(const QString& done) {
     if (now == shown->before) continue;
     parts << (shown->captioned ? now : shown->figure.caption.text() + QLatin1Char(' ') + now);
     shown->captioned = true;
+  }
+  if (extra_.figure) {
+    const QString now = extra_.figure();
+    if (now != extra_.before && !now.isEmpty()) parts << now;
   }
   if (!parts.isEmpty()) speaker_.Say(parts.join(QStringLiteral("、")));
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/grid_cell_speech.h"
 #include "ui/qt_string_grid.h"
 
 namespace zelvo::ui {
@@ -26,10 +27,7 @@ QAccessibleInterface* GridCellAccessible::parent() const {
 
 QString GridCellAccessible::text(QAccessible::Text type) const {
   if (type != QAccessible::Name || !grid_) return {};
-  const std::string text = grid_->Cell(column_, row_);
-  // An empty 選択 cell is a day outside the range: read so, rather than as nothing.
-  if (text.empty() && row_ == 2 && grid_->ShowsDay(column_)) return QString::fromUtf8(kOutOfRange);
-  return QString::fromStdString(text);
+  return SpokenCellText(*grid_, column_, row_);
 }
 
 QRect GridCellAccessible::rect() const {

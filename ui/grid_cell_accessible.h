@@ -7,9 +7,6 @@ namespace zelvo::ui {
 
 class QtStringGrid;
 
-// What a screen reader reads for a day's empty 選択 cell.
-inline constexpr char kOutOfRange[] = "範囲外";
-
 // One cell of a month grid's accessible table (grid_accessible.h): its text is its name,
 // and a day outside the range says so.
 class GridCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {

@@ -1,4 +1,5 @@
-// How the main window opens the history window, and the plan's figure in its tooltips.
+// How the main window opens the history window, and the plan's figure in its tooltips
+// and its announcements.
 #include <QMenu>
 #include <QShortcut>
 #include <optional>
@@ -34,14 +35,18 @@ void TForm1::WireHistory() {
       add_entry(menu);
     };
   }
+  // The plan's minutes left: in the figures' tooltips, and for a screen reader with the
+  // figures whenever they change, as a tooltip of a label is never read.
+  const auto minutes_left = [this](const char* gap) {
+    const std::optional<CycleFigures> cycle = logic_.CycleNow();
+    return cycle ? QString::fromUtf8("今のサイクルの残り時間（分）") + QString::fromUtf8(gap) +
+                       QString::number(cycle->Left)
+                 : QString();
+  };
   for (QtLabel* figure : {&Label2, &Label3}) {
-    figure->MoreTip = [this] {
-      const std::optional<CycleFigures> cycle = logic_.CycleNow();
-      return cycle ? QString::fromUtf8("今のサイクルの残り時間（分）：") +
-                         QString::number(cycle->Left)
-                   : QString();
-    };
+    figure->MoreTip = [minutes_left] { return minutes_left("："); };
   }
+  figures_.AlsoTell([minutes_left] { return minutes_left(" "); });
 }
 
 void TForm1::OpenHistory() {

@@ -275,7 +275,12 @@ void QtStringGrid::keyPressEvent(QKeyEvent* event) {
   // month's end or the parking column, leaves the keyboard where it is: there it would
   // select nothing, and a screen reader would have nothing to read.
   if (row < 1 || row >= MemStringGrid::kRowCount || !ShowsDay(col)) return;
-  SelectByUser(col, row);
+  const auto move = [this, col, row] { SelectByUser(col, row); };
+  if (RunKeyMove) {
+    RunKeyMove(move);
+  } else {
+    move();
+  }
 }
 
 }  // namespace zelvo::ui

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QRect>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,6 +55,9 @@ class QtStringGrid final : public QFrame, public StringGrid {
   std::pair<int, int> KeyboardCell() const;  // (column, row)
 
   SelectCellEvent OnSelectCell;
+  // Runs each arrow key's move, so that the window can tell the user what it did; unset,
+  // the move just runs.
+  std::function<void(const std::function<void()>& move)> RunKeyMove;
 
  protected:
   bool event(QEvent* event) override;

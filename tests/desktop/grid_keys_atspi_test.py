@@ -8,98 +8,14 @@ focus, and that the cell reads its day (column header), its row (row header) and
 minutes."""
 import datetime
 import os
-import select
 import shutil
 import subprocess
 import sys
 import tempfile
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-import pyatspi  # noqa: E402
-
-TITLE = "ゼルヴィのお電話時間ダイアリー"
-# How long each wait for an event may take: far more than it does, even on a loaded
-# 2-core machine.
-TIMEOUT_S = 60
-
-
-def fail(message):
-    print("FAIL:", message, file=sys.stderr)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def screen_reader_on():
-    """Says on the session bus that a screen reader runs, as Orca does, which starts the
-    accessibility bus that Qt then joins."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, TIMEOUT_S * 1000, None)
-
-
-def wait_for(what, probe):
-    """Runs the accessibility event loop until probe() is true, looking again after each
-    event."""
-    expired = []
-
-    def expire():
-        expired.append(True)
-        return GLib.SOURCE_REMOVE
-
-    timer = GLib.timeout_add_seconds(TIMEOUT_S, expire)
-    context = GLib.MainContext.default()
-    try:
-        while not probe():
-            if expired:
-                fail("timed out waiting for " + what)
-            context.iteration(True)
-    finally:
-        if not expired:
-            GLib.source_remove(timer)
-
-
-def wait_for_exit(process):
-    ended = os.pidfd_open(process.pid)
-    try:
-        if not select.select([ended], [], [], TIMEOUT_S)[0]:
-            fail("the program did not end on Esc")
-    finally:
-        os.close(ended)
-    return process.wait()
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=TIMEOUT_S)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find_window(pid):
-    found = []
-
-    def probe():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                found[:] = [w for w in app if w is not None and w.name == TITLE]
-        return bool(found)
-
-    wait_for("the window on the bus", probe)
-    return found[0]
+from atspi_session import (check, clean_up, descendants, end_by_escape, find_window,
+                           screen_reader_on, wait_for, xdotool)
+import pyatspi  # after atspi_session, which chooses the Atspi version
 
 
 def heard_cell(event):
@@ -169,16 +85,9 @@ def main():
         table = cells[-1].source.parent.queryTable()
         check(table.isSelected(1, left.day), "Left selected the day before the marker")
 
-        xdotool("keydown", "Escape")
-        status = wait_for_exit(process)
-        process = None
-        xdotool("keyup", "Escape")
-        check(status == 0, f"the program ended with status {status}")
+        end_by_escape(process)
     finally:
-        if process is not None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder)
+        clean_up(process, folder)
     print("grid keys accessibility test passed")
 
 

@@ -8,75 +8,16 @@ totals, and that each month picked by the arrow keys takes the focus, which is w
 screen reader speaks; then opens it again from the spin field's edit menu by the Menu key."""
 import datetime
 import os
-import select
 import shutil
 import subprocess
 import sys
 import tempfile
 
-import gi
+from atspi_session import (TITLE, check, clean_up, descendants, end_by_escape, fresh,
+                           screen_reader_on, wait_for, xdotool)
+import pyatspi  # after atspi_session, which chooses the Atspi version
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-import pyatspi  # noqa: E402
-
-TITLE = "ゼルヴィのお電話時間ダイアリー"
 HISTORY_TITLE = "ゼルヴィのお電話時間ダイアリー 履歴"
-# How long each wait for an event may take: far more than it does, even on a loaded
-# 2-core machine.
-TIMEOUT_S = 60
-
-
-def fail(message):
-    print("FAIL:", message, file=sys.stderr)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def screen_reader_on():
-    """Says on the session bus that a screen reader runs, as Orca does."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, TIMEOUT_S * 1000, None)
-
-
-def wait_for(what, probe):
-    """Runs the accessibility event loop until probe() is true, looking again after each
-    event."""
-    expired = []
-
-    def expire():
-        expired.append(True)
-        return GLib.SOURCE_REMOVE
-
-    timer = GLib.timeout_add_seconds(TIMEOUT_S, expire)
-    context = GLib.MainContext.default()
-    try:
-        while not probe():
-            if expired:
-                fail("timed out waiting for " + what)
-            context.iteration(True)
-    finally:
-        if not expired:
-            GLib.source_remove(timer)
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=TIMEOUT_S)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def windows_of(pid, title):
@@ -86,11 +27,6 @@ def windows_of(pid, title):
             return [w for w in app if w is not None and w.name == title and
                     pyatspi.STATE_SHOWING in w.getState().getStates()]
     return []
-
-
-def fresh(node):
-    node.clear_cache()
-    return node
 
 
 def month_name(year, month):
@@ -180,21 +116,9 @@ def main():
         xdotool("search", "--name", f"^{TITLE}$", "windowactivate", "--sync")
         wait_for("SpinEdit1 to have the focus again",
                  lambda: pyatspi.STATE_FOCUSED in fresh(entry).getState().getStates())
-        xdotool("keydown", "Escape")
-        ended = os.pidfd_open(process.pid)
-        try:
-            check(select.select([ended], [], [], TIMEOUT_S)[0], "the program did not end on Esc")
-        finally:
-            os.close(ended)
-        status = process.wait()
-        process = None
-        xdotool("keyup", "Escape")
-        check(status == 0, f"the program ended with status {status}")
+        end_by_escape(process)
     finally:
-        if process is not None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder)
+        clean_up(process, folder)
     print("history accessibility test passed")
 
 

@@ -43,9 +43,69 @@ ENTRY_STEPS = [
 
 # The month grids by keyboard, in the same window after ENTRY_STEPS (the focus on
 # ｾﾞﾛｸﾘｱ, today's 20 in a 31-day range, SpinEdit2 at 30): F6 into a grid, then the
-# arrows, each step with what Orca says of the day, its row and the new total.
-GRID_STEPS = [
+# arrows, each step with what Orca says of the day, its row and the new total. Orca reads
+# a table's whole row when the row changes (its "read full row" setting, on by default);
+# the notification after it says the cell whole.
+def row(cells):
+    return [f"{cell}." for cell in cells]
+
+
+def grid_steps(today):
+    month, day = today.month, today.day
+    before = today - datetime.timedelta(days=day)  # the last day of the month before
+    last = before.day
+    this_month = [f"{month}月.", f"table with 3 rows {day + 1} columns", "時間.",
+                  *row(["0"] * (day - 1) + ["20"])]
+    return [
+        ("F6", ["F6", *this_month, f"notification {month}月{day}日 時間 20."]),
+        ("Right", []),  # past today: nowhere to go, nothing said
+        # The range is today alone: 20 minutes, the forecast 20 × 30.
+        ("Down", ["選択.", *row(["範囲外"] * (day - 1) + ["1"]),
+                  f"notification {month}月{day}日 選択 1、600."]),
+        # Into gd2, on its last day, as the range does not end there.
+        ("F6", ["F6", f"{before.month}月.", f"table with 3 rows {last + 1} columns", "時間.",
+                *row(["0"] * last), f"notification {before.month}月{last}日 時間 0."]),
+        ("Left", [f"{last - 1} column header 0.",
+                  f"notification {before.month}月{last - 1}日 時間 0、0、0."]),
+        # The range is that day alone, with no minutes: the figures stay 0.
+        ("Down", ["選択.", *row(["範囲外"] * (last - 2) + ["1", "範囲外"]),
+                  f"notification {before.month}月{last - 1}日 選択 1."]),
+        # Back into gd1, which shows no day of the range: on today, its last day. Orca
+        # reads the whole row as the row is another than the last cell's.
+        ("shift+F6", ["F6", *this_month, f"notification {month}月{day}日 時間 20."]),
+        ("shift+F6", ["F6", "0", "selected", f"{ENTRY} 0 spin button."]),
+    ]
+
+
+# A diary with a plan (planned_months): each change of today's minutes also says the
+# cycle's minutes left, after the figures.
+LEFT = "今のサイクルの残り時間（分）"
+PLAN_STEPS = [
+    (None, [f"{TITLE} frame.", f"{ENTRY} 0 spin button."]),
+    ("1", ["1", "1", f"notification {TOTAL} 21、{DAYS} 21、{LEFT} 279."]),
+    ("Up", ["2", f"notification 22、22、{LEFT} 278."]),
 ]
+
+
+def shifted(today, months):
+    """The first day of the month `months` after today's."""
+    month = today.month - 1 + months
+    return datetime.date(today.year + month // 12, month % 12 + 1, 1)
+
+
+# The history window over the same diary: the picked month is read with its total as it
+# moves; Esc goes back to the main window's field.
+def history_steps(today):
+    said = [f"{m.year}年{m.month}月." for m in (shifted(today, -2), shifted(today, -1), today)]
+    return [
+        ("ctrl+h", ["left control", f"{TITLE} 履歴 frame.", "月ごとの総合時間.",
+                    "table with 3 rows 2 columns", said[2], "20分."]),
+        ("Left", [said[1], "0分."]),
+        ("Home", [said[0], "7分."]),
+        ("End", [said[2], "20分."]),
+        ("Escape", ["escape", f"{TITLE} frame.", f"{ENTRY} 2 spin button."]),
+    ]
+
 
 # A diary that cannot be read or written (a folder in its place): both error boxes, at
 # start-up and at OK. {diary} stands for the diary's path.
@@ -168,15 +228,30 @@ def todays_twenty(path):
         diary.write(f"[{today.month}/1/{today:%y}]\r\n{today.day:02d}=20\r\n".encode())
 
 
+def planned_months(path):
+    """Today's 20 in a cycle from the 1st with 300 minutes, and 7 on the first day two
+    months back, outside any 31-day range and cycle, so that the history window has three
+    months to move between and the figures do not depend on the date."""
+    today = datetime.date.today()
+    sections = [(today, today.day, 20), (shifted(today, -2), 1, 7)]
+    text = "".join(f"[{m.month}/1/{m:%y}]\r\n{d:02d}={n}\r\n" for m, d, n in sections)
+    text += "[Zelvo plan]\r\nallowance=300\r\ncycle-start=1\r\n"
+    with open(path, "wb") as diary:
+        diary.write(text.encode())
+
+
 def main():
     home = tempfile.mkdtemp(prefix="zelvo-orca-")
+    today = datetime.date.today()
     keep = False
     try:
         with OrcaSession(home) as session:
             run_window(session, os.path.join(home, "entry"), todays_twenty,
-                       ENTRY_STEPS + GRID_STEPS, "Escape")
+                       ENTRY_STEPS + grid_steps(today), "Escape")
             run_window(session, os.path.join(home, "errors"), os.mkdir, ERROR_STEPS,
                        "Escape")
+            run_window(session, os.path.join(home, "plan"), planned_months,
+                       PLAN_STEPS + history_steps(today), "Escape")
     except Failure as failure:
         keep = True
         print("FAIL:", failure, file=sys.stderr)
