@@ -14,7 +14,7 @@ std::string Variable(const char* name) {
 
 UserFolders CurrentUserFolders() {
   UserFolders folders{Variable("HOME"), Variable("XDG_DATA_HOME")};
-  // The base directory specification: a relative value is to be ignored.
+  // XDG data folders are absolute; a relative value is ignored, as other programs do.
   if (folders.DataHome.empty() || folders.DataHome.front() != '/') {
     folders.DataHome = folders.Home.empty() ? std::string() : folders.Home + "/.local/share";
   }

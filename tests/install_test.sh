@@ -57,7 +57,7 @@ offered=$(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$h
   source /usr/share/bash-completion/bash_completion
   __load_completion zelvo-cli || exit 1
   COMP_WORDS=(zelvo-cli exp); COMP_CWORD=1; COMP_LINE="zelvo-cli exp"; COMP_POINT=${#COMP_LINE}
-  spec=$(complete -p zelvo-cli); function=${spec#*-F }; function=${function%% *}
+  registered=$(complete -p zelvo-cli); function=${registered#*-F }; function=${function%% *}
   "$function" zelvo-cli exp zelvo-cli
   echo "${COMPREPLY[*]}"') || fail "bash-completion does not load the completion"
 [ "$offered" = export ] || fail "the loaded completion offers '$offered' for 'exp'"

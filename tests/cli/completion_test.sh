@@ -18,8 +18,8 @@ offers() {
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE="$*"
     COMP_POINT=${#COMP_LINE}
-    spec=$(complete -p zelvo-cli)
-    function=${spec#*-F }
+    registered=$(complete -p zelvo-cli)
+    function=${registered#*-F }
     function=${function%% *}
     "$function" zelvo-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "
