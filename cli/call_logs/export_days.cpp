@@ -1,9 +1,9 @@
 #include "cli/call_logs/export_days.h"
 
 #include <charconv>
-#include <system_error>
 
 #include "cli/call_logs/call_log.h"
+#include "cli/call_logs/text_log.h"
 #include "core/calendar.h"
 
 namespace zelvo::cli {
@@ -48,19 +48,13 @@ std::optional<DiaryDay> DayOf(std::string_view line) {
 }  // namespace
 
 std::vector<DiaryDay> ReadExportDays(const std::string& path, Env& files) {
-  std::optional<std::string> text;
-  try {
-    text = files.ReadFile(path);
-  } catch (const std::system_error& error) {
-    throw CallLogError(CallLogError::Why::kUnreadable, path, error.code().message());
-  }
-  if (!text) throw CallLogError(CallLogError::Why::kMissing, path, "");
+  const std::string text = ReadLogText(path, files);
   std::vector<DiaryDay> days;
   size_t line_number = 0;
-  for (size_t at = 0; at < text->size();) {
-    size_t end = text->find('\n', at);
-    if (end == std::string::npos) end = text->size();
-    std::string_view line(text->data() + at, end - at);
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + at, end - at);
     at = end + 1;
     ++line_number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -1,8 +1,7 @@
 #include "cli/call_logs/twinkle.h"
 
-#include <system_error>
-
 #include "cli/call_logs/log_time.h"
+#include "cli/call_logs/text_log.h"
 
 // The layout, as Twinkle 1.10 writes it:
 // - src/call_history.cpp: the file DIR_HOME/USER_DIR/twinkle.ch, ~/.twinkle/twinkle.ch;
@@ -41,23 +40,17 @@ std::vector<std::string> Twinkle::UsualPlaces(const UserFolders& folders) const 
 }
 
 std::vector<Call> Twinkle::Read(const std::string& path, Env& files) const {
-  std::optional<std::string> text;
-  try {
-    text = files.ReadFile(path);
-  } catch (const std::system_error& error) {
-    throw CallLogError(CallLogError::Why::kUnreadable, path, error.code().message());
-  }
-  if (!text) throw CallLogError(CallLogError::Why::kMissing, path, "");
-  if (text->compare(0, kHeader.size(), kHeader) != 0) {
+  const std::string text = ReadLogText(path, files);
+  if (text.compare(0, kHeader.size(), kHeader) != 0) {
     throw CallLogError(CallLogError::Why::kUnknownLayout, path,
                        "its first line is not \"" + std::string(kHeader) + "...\"");
   }
   std::vector<Call> calls;
   size_t line_number = 0;
   // A last line without its end is one being written: it is left for the next import.
-  for (size_t at = 0, end; (end = text->find('\n', at)) != std::string::npos; at = end + 1) {
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
     ++line_number;
-    std::string_view line(text->data() + at, end - at);
+    std::string_view line(text.data() + at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     const std::vector<std::string> fields = Fields(line);
