@@ -34,8 +34,8 @@ Report ImportInto(const CliServices& services, const std::string& diary,
 
 }  // namespace
 
-int ImportLogs(const std::vector<LogFile>& logs, const CliServices& services,
-               const std::string& diary, bool dry_run) {
+void ImportLogs(const std::vector<LogFile>& logs, const CliServices& services,
+                const std::string& diary, bool dry_run) {
   std::vector<Call> calls;
   for (const LogFile& log : logs) {
     const std::vector<Call> read = log.log->Read(log.path, services.Files);
@@ -50,7 +50,6 @@ int ImportLogs(const std::vector<LogFile>& logs, const CliServices& services,
       [&](const ImportReport& done) { return !dry_run && done.Calls > 0; }, check);
   TellImport(services, report, dry_run);
   WarnOfPlan(services, check);
-  return report.Calls;
 }
 
 void ImportExportFile(const std::string& path, const CliServices& services,

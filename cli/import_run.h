@@ -18,9 +18,9 @@ struct LogFile {
 // diary's lock taken once, its file replaced once, with the minutes, the calls'
 // identities and what every save does (day_total.h FinishSave); a log that cannot be
 // read leaves the diary untouched. Tells what was done, and gives the calling plan's
-// warning. Returns the calls counted.
-int ImportLogs(const std::vector<LogFile>& logs, const CliServices& services,
-               const std::string& diary, bool dry_run);
+// warning.
+void ImportLogs(const std::vector<LogFile>& logs, const CliServices& services,
+                const std::string& diary, bool dry_run);
 
 // The same for a file that export wrote.
 void ImportExportFile(const std::string& path, const CliServices& services,
