@@ -9,37 +9,22 @@
 #include "cli/cli_text.h"
 #include "cli/iso_date.h"
 #include "cli/missing_diary.h"
+#include "cli/terminal_columns.h"
 
 namespace zelvo::cli {
 namespace {
 
-// The columns a terminal gives the text: two for a Japanese character.
-size_t Columns(const std::string& text) {
-  size_t columns = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    columns += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xE0 ? 2 : 1;
-  }
-  return columns;
-}
-
-std::string Right(const std::string& text, size_t width) {
-  return std::string(width > Columns(text) ? width - Columns(text) : 0, ' ') + text;
-}
-
-std::string Left(const std::string& text, size_t width) {
-  return text + std::string(width > Columns(text) ? width - Columns(text) : 0, ' ');
-}
-
 // A table of the months, oldest first: each month's total, its days with calls, and its
 // busiest day with that day's minutes.
 void PrintText(const std::vector<MonthSummary>& months, std::ostream& out) {
-  out << Left(Fill(CliText::tr("Month")), 8) << Right(Fill(CliText::tr("Minutes")), 10)
-      << Right(Fill(CliText::tr("Days with calls")), 17) << "  " << Fill(CliText::tr("Busiest day"))
-      << "\n";
+  out << LeftAligned(Fill(CliText::tr("Month")), 8)
+      << RightAligned(Fill(CliText::tr("Minutes")), 10)
+      << RightAligned(Fill(CliText::tr("Days with calls")), 17) << "  "
+      << Fill(CliText::tr("Busiest day")) << "\n";
   for (const MonthSummary& month : months) {
-    out << Left(MonthText(month.Year, month.Month), 8) << Right(std::to_string(month.Total), 10)
-        << Right(std::to_string(month.DaysWithCalls), 17);
+    out << LeftAligned(MonthText(month.Year, month.Month), 8)
+        << RightAligned(std::to_string(month.Total), 10)
+        << RightAligned(std::to_string(month.DaysWithCalls), 17);
     if (month.DaysWithCalls > 0) {
       out << "  " << IsoText(month.Busiest.date) << " (" << month.Busiest.minutes << ")";
     }

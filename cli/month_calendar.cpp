@@ -4,29 +4,10 @@
 
 #include "cli/cli_text.h"
 #include "cli/iso_date.h"
+#include "cli/terminal_columns.h"
 
 namespace zelvo::cli {
 namespace {
-
-// Columns a terminal gives the text: the only wide characters here are the Japanese
-// names of the days, two columns each.
-size_t Columns(const std::string& text) {
-  size_t columns = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      ++columns;
-    } else if ((byte & 0xC0) != 0x80) {
-      columns += 2;
-    }
-  }
-  return columns;
-}
-
-std::string RightAligned(const std::string& text, size_t width) {
-  const size_t columns = Columns(text);
-  return std::string(width > columns ? width - columns : 0, ' ') + text;
-}
 
 // Monday first, as DayOfWeek counts.
 std::string DayName(int day_of_week) {
