@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <ctime>
+
 namespace zelvo::testing {
 namespace {
 
@@ -11,6 +13,15 @@ std::string Text(const std::optional<std::string>& value) {
 }
 
 }  // namespace
+
+std::string IsoMoment(int64_t seconds, const char* fraction, bool local) {
+  const std::time_t moment = seconds;
+  std::tm parts{};
+  local ? localtime_r(&moment, &parts) : gmtime_r(&moment, &parts);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+  return text + std::string(fraction) + (local ? "" : "Z");
+}
 
 void RunSql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;

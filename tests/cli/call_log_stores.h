@@ -12,6 +12,10 @@ namespace zelvo::testing {
 // Runs SQL on an SQLite database, created when missing; fails the test on an error.
 void RunSql(const std::string& path, const std::string& sql);
 
+// A moment, in Unix seconds, as ISO 8601 text to the second and then fraction, such as
+// ".250000": in UTC with a "Z", or in local time without a zone when local.
+std::string IsoMoment(int64_t seconds, const char* fraction, bool local);
+
 // GNOME Calls' records.db, in WAL mode as libgom leaves it, with its calls: each moment
 // ISO 8601 text, such as "2026-12-17T14:58:30.123456Z"; no answered for a call never
 // taken, no end for one still going on.

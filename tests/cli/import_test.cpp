@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +22,7 @@
 namespace zelvo {
 namespace {
 
+using testing::IsoMoment;
 using testing::kDiary;
 using testing::kToday;
 using testing::ReadBytes;
@@ -36,15 +36,6 @@ constexpr char kZone[] = "JST-9";
 // A moment in UTC seconds from the local (JST) time.
 int64_t Jst(const TDate& day, int hour, int minute, int second) {
   return DayNumber(day) * 86400 + (hour - 9) * 3600 + minute * 60 + second;
-}
-
-std::string Iso(int64_t seconds, const char* fraction, bool local) {
-  const std::time_t moment = seconds;
-  std::tm parts{};
-  local ? localtime_r(&moment, &parts) : gmtime_r(&moment, &parts);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-  return text + std::string(fraction) + (local ? "" : "Z");
 }
 
 // A call as every log can tell it: when it started, when it was answered (0: never),
@@ -80,11 +71,12 @@ const Source kSources[] = {
          // Fractions of a second, as g_time_val_to_iso8601 writes them: the answered
          // part lasts c.seconds less a tenth.
          if (c.answered == 0) {
-           rows.push_back(
-               {Iso(c.start, ".250000", false), std::nullopt, Iso(c.start + 30, ".250000", false)});
+           rows.push_back({IsoMoment(c.start, ".250000", false), std::nullopt,
+                           IsoMoment(c.start + 30, ".250000", false)});
          } else {
-           rows.push_back({Iso(c.start, ".250000", false), Iso(c.answered, ".500000", false),
-                           Iso(c.answered + c.seconds, ".400000", false)});
+           rows.push_back({IsoMoment(c.start, ".250000", false),
+                           IsoMoment(c.answered, ".500000", false),
+                           IsoMoment(c.answered + c.seconds, ".400000", false)});
          }
        }
        testing::MakeGnomeCallsLog(path, rows);
@@ -104,7 +96,7 @@ const Source kSources[] = {
      [](const std::string& path, const std::vector<TestCall>& calls) {
        std::vector<testing::PlasmaCall> rows;
        for (const TestCall& c : calls) {
-         rows.push_back({Iso(c.start, ".250", true), static_cast<int>(c.seconds)});
+         rows.push_back({IsoMoment(c.start, ".250", true), static_cast<int>(c.seconds)});
        }
        testing::MakePlasmaDialerLog(path, rows);
      }},
@@ -274,10 +266,11 @@ TEST(ImportTest, ALogBeingWrittenIsReadAsCommittedAndNeverHoldsTheWriterBack) {
   } cases[] = {
       {"gnome-calls", "records.db",
        [](const std::string& path) { testing::MakeGnomeCallsLog(path, {}); },
-       testing::GnomeCallsInsert(
-           {Iso(nine, "", false), Iso(nine, "", false), Iso(nine + 181, "", false)}),
-       testing::GnomeCallsInsert(
-           {Iso(nine + 600, "", false), Iso(nine + 600, "", false), Iso(nine + 660, "", false)})},
+       testing::GnomeCallsInsert({IsoMoment(nine, "", false), IsoMoment(nine, "", false),
+                                  IsoMoment(nine + 181, "", false)}),
+       testing::GnomeCallsInsert({IsoMoment(nine + 600, "", false),
+                                  IsoMoment(nine + 600, "", false),
+                                  IsoMoment(nine + 660, "", false)})},
       {"linphone", "call-history.db",
        [](const std::string& path) { testing::MakeLinphoneLog(path, {}); },
        testing::LinphoneInsert({nine, nine, 181, 0}),

@@ -14,26 +14,19 @@
 namespace zelvo {
 namespace {
 
+using testing::IsoMoment;
 using testing::ReadBytes;
 using testing::TempDir;
 
 // Each wait is for the program's own line; a loaded machine may take long to give it.
 constexpr std::chrono::seconds kWait{60};
 
-std::string Iso(int64_t seconds) {
-  const std::time_t moment = seconds;
-  std::tm parts{};
-  gmtime_r(&moment, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
-}
-
 // A call of today, started just after midnight, which has ended by now whenever the
 // test runs, of the given length.
 testing::GnomeCall CallOfToday(int64_t offset, int64_t seconds) {
   const int64_t start = UtcOfLocalTime({SystemClock().Today(), 0, 0, 0}) + offset;
-  return {Iso(start), Iso(start), Iso(start + seconds)};
+  return {IsoMoment(start, "", false), IsoMoment(start, "", false),
+          IsoMoment(start + seconds, "", false)};
 }
 
 struct Watcher {

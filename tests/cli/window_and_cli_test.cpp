@@ -65,13 +65,7 @@ TEST(WindowAndCliTest, AnImportMeanwhileAndTheWindowsMinutesBothCount) {
   WriteBytes(path, line_of_today + "20\r\n");
   // A call of 181 s from just after midnight: 4 minutes today.
   const std::time_t start = UtcOfLocalTime({today, 0, 0, 10});
-  std::tm parts{};
-  const auto iso = [&](std::time_t moment) {
-    gmtime_r(&moment, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000001Z", &parts);
-    return std::string(text);
-  };
+  const auto iso = [](std::time_t moment) { return testing::IsoMoment(moment, ".000001", false); };
   testing::MakeGnomeCallsLog(dir / "records.db", {{iso(start), iso(start), iso(start + 181)}});
 
   const FixedClock clock(today);
