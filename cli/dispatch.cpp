@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cli/add.h"
-#include "cli/call_logs/call_log.h"
 #include "cli/cli_text.h"
 #include "cli/command_line.h"
 #include "cli/diary_reason.h"
 #include "cli/export.h"
+#include "cli/failure_lines.h"
 #include "cli/history.h"
 #include "cli/import.h"
 #include "cli/messages_language.h"
@@ -160,22 +160,17 @@ int RunZelvoCli(const QStringList& arguments, const CliServices& services) {
   Configure(parser, commands);
   const Command* command = nullptr;
   try {
-    const int status = Dispatch(arguments, services, parser, commands, command);
+    int status = 0;
+    if (!RunSayingFailure(
+            services, [&] { status = Dispatch(arguments, services, parser, commands, command); })) {
+      return 1;
+    }
     const int out = CheckOut(services);
     return out != 0 ? out : status;
   } catch (const UsageError& error) {
     const QString usage = command ? CommandUsage(*command) : ProgramUsage(parser);
     services.Err << kProgram << ": " << error.what() << "\n" << usage.toStdString() << "\n";
     return 2;
-  } catch (const DiaryReadError& error) {
-    services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
-    return 1;
-  } catch (const DiaryWriteError& error) {
-    services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
-    return 1;
-  } catch (const CallLogError& error) {
-    services.Err << kProgram << ": " << CallLogErrorText(error) << "\n";
-    return 1;
   }
 }
 

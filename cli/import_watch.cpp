@@ -1,7 +1,6 @@
 #include "cli/import_watch.h"
 
-#include "cli/command_line.h"
-#include "cli/diary_reason.h"
+#include "cli/failure_lines.h"
 #include "platform/folder_watch.h"
 
 namespace zelvo::cli {
@@ -20,15 +19,7 @@ void WatchLogs(const std::vector<LogFile>& logs, const CliServices& services,
   ImportLogs(logs, services, diary, false);
   services.Out.flush();
   while (watch.Wait(kQuiet) == FolderWatch::Event::kChanged) {
-    try {
-      ImportLogs(logs, services, diary, false);
-    } catch (const CallLogError& error) {
-      services.Err << kProgram << ": " << CallLogErrorText(error) << "\n";
-    } catch (const DiaryReadError& error) {
-      services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
-    } catch (const DiaryWriteError& error) {
-      services.Err << kProgram << ": " << DiaryErrorText(error) << "\n";
-    }
+    RunSayingFailure(services, [&] { ImportLogs(logs, services, diary, false); });
     services.Out.flush();
   }
 }
