@@ -23,7 +23,12 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-TEST(WindowAndCliTest, BothSetsOfMinutesCount) {
+// A diary of 20 minutes today, in the section the window reads by, and what a window
+// on it takes.
+class WindowAndCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(path, line_of_today + "20\r\n"); }
+
   // The command line takes the date from the system clock, so the window does too.
   const TDate today = SystemClock().Today();
   const ShortDateFormat format = ShortDateFormatOfLocale("ja_JP.UTF-8");
@@ -31,10 +36,11 @@ TEST(WindowAndCliTest, BothSetsOfMinutesCount) {
       "[" + SectionOf(format, today.Year, today.Month) + "]\r\n" + KeyOf(today.Day) + "=";
   TempDir dir;
   const std::string path = dir / "Zelvo.ini";
-  WriteBytes(path, line_of_today + "20\r\n");
+  const FixedClock clock{today};
+  ProfileIniFileOpener opener{PosixEnv(), Env::LockWait::kNone};
+};
 
-  const FixedClock clock(today);
-  ProfileIniFileOpener opener(PosixEnv(), Env::LockWait::kNone);
+TEST_F(WindowAndCliTest, BothSetsOfMinutesCount) {
   ui::TForm1 window(TForm1Services{clock, {"", format, {}}, path, opener});
   window.Start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -55,21 +61,12 @@ TEST(WindowAndCliTest, BothSetsOfMinutesCount) {
 
 // An import while the window is open: the window's OK adds its own minutes on top of
 // the imported ones, and the import's on top of what the file held.
-TEST(WindowAndCliTest, AnImportMeanwhileAndTheWindowsMinutesBothCount) {
-  const TDate today = SystemClock().Today();
-  const ShortDateFormat format = ShortDateFormatOfLocale("ja_JP.UTF-8");
-  const std::string line_of_today =
-      "[" + SectionOf(format, today.Year, today.Month) + "]\r\n" + KeyOf(today.Day) + "=";
-  TempDir dir;
-  const std::string path = dir / "Zelvo.ini";
-  WriteBytes(path, line_of_today + "20\r\n");
+TEST_F(WindowAndCliTest, AnImportMeanwhileAndTheWindowsMinutesBothCount) {
   // A call of 181 s from just after midnight: 4 minutes today.
   const std::time_t start = UtcOfLocalTime({today, 0, 0, 10});
   const auto iso = [](std::time_t moment) { return testing::IsoMoment(moment, ".000001", false); };
   testing::MakeGnomeCallsLog(dir / "records.db", {{iso(start), iso(start), iso(start + 181)}});
 
-  const FixedClock clock(today);
-  ProfileIniFileOpener opener(PosixEnv(), Env::LockWait::kNone);
   ui::TForm1 window(TForm1Services{clock, {"", format, {}}, path, opener});
   window.Start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -89,21 +86,13 @@ TEST(WindowAndCliTest, AnImportMeanwhileAndTheWindowsMinutesBothCount) {
 
 // A plan set by zelvo-cli is the one the history window shows, and one set there is the
 // one zelvo-cli reads.
-TEST(WindowAndCliTest, ThePlanGoesBothWaysBetweenTheHistoryWindowAndTheCli) {
-  const TDate today = SystemClock().Today();
-  const ShortDateFormat format = ShortDateFormatOfLocale("ja_JP.UTF-8");
-  TempDir dir;
-  const std::string path = dir / "Zelvo.ini";
-  WriteBytes(path, "[" + SectionOf(format, today.Year, today.Month) + "]\r\n" + KeyOf(today.Day) +
-                       "=20\r\n");
+TEST_F(WindowAndCliTest, ThePlanGoesBothWaysBetweenTheHistoryWindowAndTheCli) {
   const std::vector<std::string> english = {"LC_ALL=C.UTF-8", "LANGUAGE="};
   const testing::ProgramResult set = testing::RunProgram(
       ZELVO_CLI, {"--diary", path, "plan", "--set-allowance", "300", "--set-cycle-start", "1"},
       english);
   ASSERT_EQ(set.status, 0) << set.err;
 
-  const FixedClock clock(today);
-  ProfileIniFileOpener opener(PosixEnv(), Env::LockWait::kNone);
   ui::TForm1 window(TForm1Services{clock, {"", format, {}}, path, opener});
   window.Start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
