@@ -38,20 +38,17 @@ void BM_ChooseSectionFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseSectionFormat)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-}  // namespace zelvo
-
-namespace zelvo {
-namespace {
 void BM_MonthOfSection(benchmark::State& state) {
   const ShortDateFormat format{"yyyy/MM/dd", "/"};
   for (auto _ : state) benchmark::DoNotOptimize(MonthOfSection(format, "2026/12/01", kToday));
 }
 BENCHMARK(BM_MonthOfSection);
+
 void BM_SectionOf(benchmark::State& state) {
   const ShortDateFormat format{"yyyy/MM/dd", "/"};
   for (auto _ : state) benchmark::DoNotOptimize(SectionOf(format, 2026, 12));
 }
 BENCHMARK(BM_SectionOf);
+
 }  // namespace
 }  // namespace zelvo
