@@ -8,6 +8,7 @@
 #include "cli/command_arguments.h"
 #include "cli/iso_date.h"
 #include "cli/usage_error.h"
+#include "core/calendar.h"
 #include "core/span.h"
 
 namespace zelvo::cli {
@@ -17,16 +18,9 @@ bool IsDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-TDate DayBefore(const TDate& day) {
-  if (day.Day > 1) return {day.Year, day.Month, day.Day - 1};
-  const int month = day.Month == 1 ? 12 : day.Month - 1;
-  const int year = day.Month == 1 ? day.Year - 1 : day.Year;
-  return {year, month, MonthLength(static_cast<uint16_t>(month), static_cast<uint16_t>(year))};
-}
-
 std::optional<TDate> DateWord(const std::string& word, const TDate& today) {
   if (word == "today" || word == "今日") return today;
-  if (word == "yesterday" || word == "昨日") return DayBefore(today);
+  if (word == "yesterday" || word == "昨日") return DaysAfter(today, -1);
   return std::nullopt;
 }
 
