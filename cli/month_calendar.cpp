@@ -5,9 +5,14 @@
 #include "cli/cli_text.h"
 #include "cli/iso_date.h"
 #include "cli/terminal_columns.h"
+#include "core/calendar.h"
 
 namespace zelvo::cli {
 namespace {
+
+// The day of the week of a date: 1 for Monday to 7 for Sunday. Day 0, 1 January 1970,
+// was a Thursday.
+int DayOfWeek(const TDate& date) { return static_cast<int>((DayNumber(date) % 7 + 7 + 3) % 7) + 1; }
 
 // Monday first, as DayOfWeek counts.
 std::string DayName(int day_of_week) {
@@ -26,15 +31,6 @@ std::string Line(const std::vector<std::string>& cells, size_t width) {
 
 }  // namespace
 
-int DayOfWeek(int year, int month, int day) {
-  // Sakamoto's method: 0 for Sunday.
-  static const int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  if (month < 3) year -= 1;
-  const int sunday_first =
-      (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
-  return sunday_first == 0 ? 7 : sunday_first;
-}
-
 std::string MonthCalendar(const ShownMonth& month, int first_day_of_week) {
   size_t width = 3;
   for (const int64_t minutes : month.minutes) {
@@ -48,7 +44,7 @@ std::string MonthCalendar(const ShownMonth& month, int first_day_of_week) {
   for (int i = 0; i < 7; ++i) names.push_back(DayName((first_day_of_week - 1 + i) % 7 + 1));
   block += Line(names, width);
   // Cells before day 1 in its week stay blank.
-  const int lead = (DayOfWeek(month.year, month.month, 1) - first_day_of_week + 7) % 7;
+  const int lead = (DayOfWeek({month.year, month.month, 1}) - first_day_of_week + 7) % 7;
   std::vector<std::string> days(lead);
   std::vector<std::string> minutes(lead);
   for (size_t d = 1; d <= month.minutes.size(); ++d) {

@@ -15,9 +15,6 @@ struct ShownMonth {
   int64_t total = 0;             // of those days
 };
 
-// The day of the week of a date: 1 for Monday to 7 for Sunday.
-int DayOfWeek(int year, int month, int day);
-
 // The month as a block of weeks starting on first_day_of_week (1 for Monday to 7 for
 // Sunday), as cal lays them out, each week a line of day numbers over a line of their
 // minutes; below a heading with the month's total.
