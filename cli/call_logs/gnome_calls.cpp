@@ -27,15 +27,12 @@ std::vector<Call> GnomeCalls::Read(const std::string& path, Env& /*files*/) cons
     const auto& [start_text, answered_text, end_text] =
         std::tie(rows[i][0], rows[i][1], rows[i][2]);
     if (!end_text) continue;  // still going on
-    const auto time = [&](const char* column, const std::optional<std::string>& text) {
-      const std::optional<int64_t> moment = text ? IsoMicroseconds(*text) : std::nullopt;
-      if (!moment) BadValue(path, column, i, text);
-      return *moment;
-    };
-    const int64_t start = time("start", start_text);
-    const int64_t end = time("end", end_text);
+    const int64_t start = ValueOf(path, "start", i, start_text, IsoMicroseconds);
+    const int64_t end = ValueOf(path, "end", i, end_text, IsoMicroseconds);
     const int64_t seconds =
-        answered_text ? SecondsBetween(time("answered", answered_text), end) : 0;
+        answered_text
+            ? SecondsBetween(ValueOf(path, "answered", i, answered_text, IsoMicroseconds), end)
+            : 0;
     calls.push_back({Source(), SecondOf(start), seconds});
   }
   return calls;

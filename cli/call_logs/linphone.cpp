@@ -38,14 +38,9 @@ std::vector<Call> Linphone::Read(const std::string& path, Env& /*files*/) const 
       ReadLogTable(path, "call_history", {"start_time", "connected_time", "duration", "status"});
   std::vector<Call> calls;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const auto number = [&](const char* column, const std::optional<std::string>& text) {
-      const std::optional<int64_t> value = text ? UnixSeconds(*text) : std::nullopt;
-      if (!value) BadValue(path, column, i, text);
-      return *value;
-    };
-    const int64_t start = number("start_time", rows[i][0]);
-    const int64_t connected = number("connected_time", rows[i][1]);
-    const int64_t duration = rows[i][2] ? number("duration", rows[i][2]) : 0;
+    const int64_t start = ValueOf(path, "start_time", i, rows[i][0], UnixSeconds);
+    const int64_t connected = ValueOf(path, "connected_time", i, rows[i][1], UnixSeconds);
+    const int64_t duration = rows[i][2] ? ValueOf(path, "duration", i, rows[i][2], UnixSeconds) : 0;
     const bool took_place = rows[i][3] == kCallSuccess && connected != 0;
     calls.push_back({Source(), start, took_place ? duration : 0});
   }

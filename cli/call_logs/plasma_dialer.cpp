@@ -24,11 +24,9 @@ std::vector<Call> PlasmaDialer::Read(const std::string& path, Env& /*files*/) co
   const std::vector<DatabaseRow> rows = ReadLogTable(path, "History", {"startedAt", "duration"});
   std::vector<Call> calls;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const std::optional<int64_t> started = rows[i][0] ? IsoMicroseconds(*rows[i][0]) : std::nullopt;
-    if (!started) BadValue(path, "startedAt", i, rows[i][0]);
-    const std::optional<int64_t> duration = rows[i][1] ? UnixSeconds(*rows[i][1]) : 0;
-    if (!duration) BadValue(path, "duration", i, rows[i][1]);
-    calls.push_back({Source(), SecondOf(*started), *duration});
+    const int64_t started = ValueOf(path, "startedAt", i, rows[i][0], IsoMicroseconds);
+    const int64_t duration = rows[i][1] ? ValueOf(path, "duration", i, rows[i][1], UnixSeconds) : 0;
+    calls.push_back({Source(), SecondOf(started), duration});
   }
   return calls;
 }

@@ -37,4 +37,12 @@ void BadValue(const std::string& path, const std::string& column, size_t row,
                          (value ? "'" + *value + "'" : std::string("NULL")));
 }
 
+int64_t ValueOf(const std::string& path, const std::string& column, size_t row,
+                const std::optional<std::string>& value,
+                std::optional<int64_t> (*parse)(std::string_view)) {
+  const std::optional<int64_t> parsed = value ? parse(*value) : std::nullopt;
+  if (!parsed) BadValue(path, column, row, value);
+  return *parsed;
+}
+
 }  // namespace zelvo::cli

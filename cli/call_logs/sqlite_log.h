@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/read_only_database.h"
@@ -18,5 +20,11 @@ std::vector<DatabaseRow> ReadLogTable(const std::string& path, const std::string
 // Raises CallLogError kGarbled for a value of a row that its application never writes.
 [[noreturn]] void BadValue(const std::string& path, const std::string& column, size_t row,
                            const std::optional<std::string>& value);
+
+// A row's value of the column as parse reads it; BadValue when it is NULL or parse
+// refuses it.
+int64_t ValueOf(const std::string& path, const std::string& column, size_t row,
+                const std::optional<std::string>& value,
+                std::optional<int64_t> (*parse)(std::string_view));
 
 }  // namespace zelvo::cli
