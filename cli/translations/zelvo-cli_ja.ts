@@ -14,37 +14,37 @@
         <translation>足す分数。整数で、負の数なら差し引きます。</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="39"/>
+        <location filename="../arguments.cpp" line="33"/>
         <source>&apos;%1&apos; is not a whole number of minutes</source>
         <translation>&apos;%1&apos; は分数を表す整数ではありません</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="46"/>
+        <location filename="../arguments.cpp" line="40"/>
         <source>&apos;%1&apos; minutes is more than a day of the diary holds (-2147483648 to 2147483647)</source>
         <translation>&apos;%1&apos; 分はダイアリーの 1 日に記録できる範囲 (-2147483648 〜 2147483647) を超えています</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="66"/>
+        <location filename="../arguments.cpp" line="60"/>
         <source>&apos;%1&apos; is not a date: write it YYYY-MM-DD, today or yesterday</source>
         <translation>&apos;%1&apos; は日付ではありません。YYYY-MM-DD、today または yesterday と書いてください</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="70"/>
+        <location filename="../arguments.cpp" line="64"/>
         <source>&apos;%1&apos; is not a date: a year has 12 months</source>
         <translation>&apos;%1&apos; は日付ではありません。1 年は 12 か月です</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="75"/>
+        <location filename="../arguments.cpp" line="69"/>
         <source>&apos;%1&apos; is not a date: %2 has %3 days</source>
         <translation>&apos;%1&apos; は日付ではありません。%2 は %3 日までです</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="91"/>
+        <location filename="../arguments.cpp" line="85"/>
         <source>%1 is not in the three shown months, which begin on %2</source>
         <translation>%1 は表示される 3 か月 (%2 から) に入っていません</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="83"/>
+        <location filename="../arguments.cpp" line="77"/>
         <source>%1 is after today, %2</source>
         <translation>%1 は今日 (%2) より後です</translation>
     </message>
@@ -280,42 +280,42 @@ and writes the same diary as the window.</source>
         <translation>ダイアリー %1 もそのフォルダーもありません。空のダイアリーとして読みます</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="33"/>
+        <location filename="../month_calendar.cpp" line="19"/>
         <source>Mo</source>
         <translation>月</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="33"/>
+        <location filename="../month_calendar.cpp" line="19"/>
         <source>Tu</source>
         <translation>火</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="33"/>
+        <location filename="../month_calendar.cpp" line="19"/>
         <source>We</source>
         <translation>水</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="34"/>
+        <location filename="../month_calendar.cpp" line="20"/>
         <source>Th</source>
         <translation>木</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="34"/>
+        <location filename="../month_calendar.cpp" line="20"/>
         <source>Fr</source>
         <translation>金</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="34"/>
+        <location filename="../month_calendar.cpp" line="20"/>
         <source>Sa</source>
         <translation>土</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="35"/>
+        <location filename="../month_calendar.cpp" line="21"/>
         <source>Su</source>
         <translation>日</translation>
     </message>
     <message>
-        <location filename="../month_calendar.cpp" line="63"/>
+        <location filename="../month_calendar.cpp" line="40"/>
         <source>%1 (%2): %3 minutes</source>
         <translation>%1 (%2): %3 分</translation>
     </message>
@@ -340,33 +340,33 @@ and writes the same diary as the window.</source>
         <translation>--days は %1 から %2 までの整数で、&apos;%3&apos; ではありません</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="174"/>
+        <location filename="../show.cpp" line="172"/>
         <source>Range %1 to %2: %3 minutes</source>
         <translation>範囲 %1 〜 %2: %3 分</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="177"/>
+        <location filename="../show.cpp" line="175"/>
         <source>Forecast over %1 days: %2 minutes</source>
         <translation>%1 日後の予想: %2 分</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="201"/>
+        <location filename="../show.cpp" line="199"/>
         <source>Shows the three months, the range total and the forecast, as the window does.</source>
         <translation>3 か月分と範囲の合計、予想をウィンドウと同じように表示します。</translation>
     </message>
     <message>
-        <location filename="../history.cpp" line="74"/>
-        <location filename="../show.cpp" line="203"/>
+        <location filename="../history.cpp" line="59"/>
+        <location filename="../show.cpp" line="201"/>
         <source>Prints it as one JSON object.</source>
         <translation>1 つの JSON オブジェクトとして出力します。</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="205"/>
+        <location filename="../show.cpp" line="203"/>
         <source>Totals the days FIRST to LAST, as selecting them in the window does; by default the 31 days ending today.</source>
         <translation>FIRST から LAST までの日を合計します。ウィンドウでの選択と同じです。既定は今日までの 31 日です。</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="208"/>
+        <location filename="../show.cpp" line="206"/>
         <source>Forecasts over N days, 1 to 99; by default 31.</source>
         <translation>N 日 (1 〜 99) で予想します。既定は 31 です。</translation>
     </message>
@@ -376,42 +376,42 @@ and writes the same diary as the window.</source>
         <translation>代わりにその日に足します。YYYY-MM-DD、today または yesterday で、今日までの日です。表示される 3 か月より前の日は履歴の日です。</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="104"/>
+        <location filename="../arguments.cpp" line="98"/>
         <source>&apos;%1&apos; is not a month: write it YYYY-MM</source>
         <translation>&apos;%1&apos; は月ではありません。YYYY-MM と書いてください</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="108"/>
+        <location filename="../arguments.cpp" line="102"/>
         <source>&apos;%1&apos; is not a month: a year has 12 months</source>
         <translation>&apos;%1&apos; は月ではありません。1 年は 12 か月です</translation>
     </message>
     <message>
-        <location filename="../arguments.cpp" line="111"/>
+        <location filename="../arguments.cpp" line="105"/>
         <source>%1 is after this month, %2</source>
         <translation>%1 は今月 (%2) より後です</translation>
     </message>
     <message>
-        <location filename="../history.cpp" line="37"/>
+        <location filename="../history.cpp" line="20"/>
         <source>Month</source>
         <translation>月</translation>
     </message>
     <message>
-        <location filename="../history.cpp" line="37"/>
+        <location filename="../history.cpp" line="21"/>
         <source>Minutes</source>
         <translation>分</translation>
     </message>
     <message>
-        <location filename="../history.cpp" line="38"/>
+        <location filename="../history.cpp" line="22"/>
         <source>Days with calls</source>
         <translation>通話した日数</translation>
     </message>
     <message>
-        <location filename="../history.cpp" line="38"/>
+        <location filename="../history.cpp" line="23"/>
         <source>Busiest day</source>
         <translation>最も多い日</translation>
     </message>
     <message>
-        <location filename="../history.cpp" line="73"/>
+        <location filename="../history.cpp" line="58"/>
         <source>Lists every month the diary knows: total, days with calls, busiest day.</source>
         <translation>ダイアリーにあるすべての月の合計、通話した日数、最も多い日を一覧にします。</translation>
     </message>
@@ -531,12 +531,12 @@ and writes the same diary as the window.</source>
         <translation>settings には &apos;history on&apos; か &apos;history off&apos; を指定してください (&apos;%1&apos; ではありません)</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="210"/>
+        <location filename="../show.cpp" line="208"/>
         <source>Shows that month instead, any month the diary knows, its history&apos;s too.</source>
         <translation>代わりにその月を表示します。履歴の月も含め、ダイアリーにあるどの月でもかまいません。</translation>
     </message>
     <message>
-        <location filename="../show.cpp" line="219"/>
+        <location filename="../show.cpp" line="217"/>
         <source>--month shows one month, without --range or --days</source>
         <translation>--month は 1 か月を表示します。--range や --days とは一緒に使えません</translation>
     </message>
