@@ -70,7 +70,9 @@ BENCHMARK(BM_ReadGnomeCallsLog)->Arg(4)->Arg(1000)->Arg(10000)->Unit(benchmark::
 void Import(MemEnv& env, const std::vector<Call>& calls) {
   ProfileIniFile diary(env, "/d/Zelvo.ini");
   diary.Update([&](IniFile& file) {
-    if (ImportCalls(file, calls, kRules, kToday, UtcDay, false).Calls > 0) {
+    if (ImportCalls(file, calls, ChooseSectionFormat(kRules, file.SectionNames(), kToday), kToday,
+                    UtcDay, false)
+            .Calls > 0) {
       FinishSave(file, kRules.Locale, kToday);
     }
   });

@@ -13,9 +13,10 @@ namespace {
 // Runs an import inside one update of the diary, and the rest of a save after it when it
 // changed anything; the notes of the choice of the sections' format go to stderr.
 template <typename Report>
-Report ImportInto(const CliServices& services, const std::string& diary,
-                  const std::function<Report(IniFile&, const TDate& today)>& import,
-                  const std::function<bool(const Report&)>& changes, PlanCheck& check) {
+Report ImportInto(
+    const CliServices& services, const std::string& diary,
+    const std::function<Report(IniFile&, const SectionFormatChoice&, const TDate& today)>& import,
+    const std::function<bool(const Report&)>& changes, PlanCheck& check) {
   const TDate today = services.Today.Today();
   ProfileIniFile file(services.Files, diary);
   Report report;
@@ -25,7 +26,7 @@ Report ImportInto(const CliServices& services, const std::string& diary,
         ChooseSectionFormat(services.DateFormats, edits.SectionNames(), today);
     notes = choice.Notes;
     notes.insert(notes.end(), choice.Unread.begin(), choice.Unread.end());
-    report = import(edits, today);
+    report = import(edits, choice, today);
     if (changes(report)) check = FinishSave(edits, choice.Format, today);
   });
   Tell(services, notes);
@@ -44,8 +45,8 @@ void ImportLogs(const std::vector<LogFile>& logs, const CliServices& services,
   PlanCheck check;
   const ImportReport report = ImportInto<ImportReport>(
       services, diary,
-      [&](IniFile& file, const TDate& today) {
-        return ImportCalls(file, calls, services.DateFormats, today, LocalDayOf, dry_run);
+      [&](IniFile& file, const SectionFormatChoice& choice, const TDate& today) {
+        return ImportCalls(file, calls, choice, today, LocalDayOf, dry_run);
       },
       [&](const ImportReport& done) { return !dry_run && done.Calls > 0; }, check);
   TellImport(services, report, dry_run);
@@ -58,8 +59,8 @@ void ImportExportFile(const std::string& path, const CliServices& services,
   PlanCheck check;
   const DaysReport report = ImportInto<DaysReport>(
       services, diary,
-      [&](IniFile& file, const TDate& today) {
-        return ImportDays(file, days, services.DateFormats, today, dry_run);
+      [&](IniFile& file, const SectionFormatChoice& choice, const TDate& today) {
+        return ImportDays(file, days, choice, today, dry_run);
       },
       [&](const DaysReport& done) { return !dry_run && !done.Added.empty(); }, check);
   TellImport(services, report, dry_run);

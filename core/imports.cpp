@@ -17,9 +17,8 @@ std::string IdentityOf(const Call& call) {
 }
 
 ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
-                         const SectionFormatRules& formats, const TDate& today,
+                         const SectionFormatChoice& choice, const TDate& today,
                          const std::function<TDate(int64_t seconds)>& local_day, bool dry_run) {
-  const SectionFormatChoice choice = ChooseSectionFormat(formats, diary.SectionNames(), today);
   const Span span = DeriveSpan(today);
   const TDate first_shown{span.Years[3], span.Months[3], 1};
   const bool history = KeepsHistory(diary);
@@ -69,8 +68,7 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
 }
 
 DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
-                      const SectionFormatRules& formats, const TDate& today, bool dry_run) {
-  const SectionFormatChoice choice = ChooseSectionFormat(formats, diary.SectionNames(), today);
+                      const SectionFormatChoice& choice, const TDate& today, bool dry_run) {
   const Span span = DeriveSpan(today);
   const TDate first_shown{span.Years[3], span.Months[3], 1};
   const bool history = KeepsHistory(diary);

@@ -48,7 +48,7 @@ struct ImportReport {
 // already recorded counts nothing. With dry_run, the report says what would be done,
 // and the diary is left as it is.
 ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
-                         const SectionFormatRules& formats, const TDate& today,
+                         const SectionFormatChoice& choice, const TDate& today,
                          const std::function<TDate(int64_t seconds)>& local_day, bool dry_run);
 
 // What an import of days, not calls, found and did.
@@ -65,6 +65,6 @@ struct DaysReport {
 // imported; the others get the file's minutes, in the shown months' sections or the
 // history. A day of 0 minutes adds nothing. With dry_run, the diary is left as it is.
 DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
-                      const SectionFormatRules& formats, const TDate& today, bool dry_run);
+                      const SectionFormatChoice& choice, const TDate& today, bool dry_run);
 
 }  // namespace zelvo

@@ -32,7 +32,8 @@ ImportReport Import(MemEnv& env, const std::vector<Call>& calls, bool dry_run = 
   ProfileIniFile diary(env, kPath);
   ImportReport report;
   diary.Update([&](IniFile& file) {
-    report = ImportCalls(file, calls, kJapanese, kToday, LocalDay, dry_run);
+    report = ImportCalls(file, calls, ChooseSectionFormat(kJapanese, file.SectionNames(), kToday),
+                         kToday, LocalDay, dry_run);
     if (!dry_run) FinishSave(file, {"yyyy/MM/dd", "/"}, kToday);
   });
   return report;
@@ -108,8 +109,10 @@ TEST(ImportsTest, DaysFromAnExportFillOnlyTheDaysTheDiaryLacks) {
   const auto import = [&](bool dry_run) {
     ProfileIniFile diary(env, kPath);
     DaysReport report;
-    diary.Update(
-        [&](IniFile& file) { report = ImportDays(file, days, kJapanese, kToday, dry_run); });
+    diary.Update([&](IniFile& file) {
+      report = ImportDays(file, days, ChooseSectionFormat(kJapanese, file.SectionNames(), kToday),
+                          kToday, dry_run);
+    });
     return report;
   };
   const DaysReport first = import(false);
