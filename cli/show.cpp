@@ -118,9 +118,8 @@ ShownDiary Load(const CliServices& services, const std::string& diary, const Cho
   shown.total = CellInteger(form.Label2.Caption());
   shown.forecast_days = form.SpinEdit2.Value();
   shown.forecast = CellInteger(form.Label3.Caption());
-  shown.plan = DiaryCycleFigures(
-      file, ChooseSectionFormat(services.DateFormats, file.SectionNames(), today.Today()).Format,
-      today.Today());
+  // The cycle lies within the months the form has just read, as the window counts it.
+  shown.plan = form.Logic.CycleNow();
   return shown;
 }
 
