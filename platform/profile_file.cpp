@@ -42,6 +42,13 @@ bool IsQuoted(std::string_view s) {
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// A name as sets and maps of names hold it.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = Fold(c);
+  return folded;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return Fold(x) == Fold(y); });
@@ -160,9 +167,7 @@ KeyValues ValuesBelow(std::string_view text, const Line& header) {
     const Parsed p = ParseLine(text, line);
     if (p.kind == Kind::kHeader) return false;
     if (p.kind != Kind::kKey) return true;
-    std::string folded(p.name);
-    for (char& c : folded) c = Fold(c);
-    if (seen.insert(std::move(folded)).second) values.emplace_back(p.name, p.value);
+    if (seen.insert(Folded(p.name)).second) values.emplace_back(p.name, p.value);
     return true;
   });
   return values;
@@ -242,20 +247,24 @@ std::string_view Index::NameOf(const Header& header) const {
   return std::string_view(text_).substr(header.name_begin, header.name_size);
 }
 
-std::optional<std::string> Index::Read(std::string_view section, std::string_view key) const {
+const Index::Header* Index::Find(std::string_view section) const {
   const auto it = std::lower_bound(
       headers_.begin(), headers_.end(), section,
       [&](const Header& h, std::string_view name) { return CompareNames(NameOf(h), name) < 0; });
-  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return std::nullopt;
-  return FindValue(text_, LineAt(text_, it->name_begin), key);
+  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return nullptr;
+  return &*it;
+}
+
+std::optional<std::string> Index::Read(std::string_view section, std::string_view key) const {
+  const Header* header = Find(section);
+  if (header == nullptr) return std::nullopt;
+  return FindValue(text_, LineAt(text_, header->name_begin), key);
 }
 
 KeyValues Index::Values(std::string_view section) const {
-  const auto it = std::lower_bound(
-      headers_.begin(), headers_.end(), section,
-      [&](const Header& h, std::string_view name) { return CompareNames(NameOf(h), name) < 0; });
-  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return {};
-  return ValuesBelow(text_, LineAt(text_, it->name_begin));
+  const Header* header = Find(section);
+  if (header == nullptr) return {};
+  return ValuesBelow(text_, LineAt(text_, header->name_begin));
 }
 
 std::vector<std::string> Index::SectionNames() const {
@@ -323,12 +332,6 @@ std::string WriteUtf8(std::string_view text, std::string_view section, std::stri
 
 // text with every key of values set in the first copy of section; see WriteStrings.
 std::string WriteAllUtf8(std::string_view text, std::string_view section, const KeyValues& values) {
-  std::string folded_key;
-  const auto folded = [&](std::string_view name) -> const std::string& {
-    folded_key.assign(name);
-    for (char& c : folded_key) c = Fold(c);
-    return folded_key;
-  };
   const std::optional<Line> header = FindHeader(text, section);
   // The section's key lines, first copies, by folded name; and where new keys go.
   std::map<std::string, Line> lines;
@@ -338,7 +341,7 @@ std::string WriteAllUtf8(std::string_view text, std::string_view section, const 
       const Parsed p = ParseLine(text, line);
       if (p.kind == Kind::kHeader) return false;
       if (p.kind != Kind::kKey) return true;
-      lines.emplace(folded(p.name), line);
+      lines.emplace(Folded(p.name), line);
       last_key = line;
       return true;
     });
@@ -348,7 +351,8 @@ std::string WriteAllUtf8(std::string_view text, std::string_view section, const 
   std::vector<std::pair<std::string, std::string>> added;
   std::map<std::string, size_t> added_at;  // folded name: index in added
   for (const auto& [key, value] : values) {
-    if (const auto it = lines.find(folded(key)); it != lines.end()) {
+    const std::string folded_key = Folded(key);
+    if (const auto it = lines.find(folded_key); it != lines.end()) {
       const Parsed p = ParseLine(text, it->second);
       replaced[it->second.begin] = {it->second, std::string(p.name) + "=" + value};
     } else if (const auto at = added_at.find(folded_key); at != added_at.end()) {
