@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/profile_names.h"
 #include "platform/utf16.h"
 
 namespace zelvo::profile {
@@ -38,20 +39,6 @@ std::string_view Trim(std::string_view s) {
 
 bool IsQuoted(std::string_view s) {
   return s.size() >= 2 && s.front() == s.back() && (s.front() == '"' || s.front() == '\'');
-}
-
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// A name as sets and maps of names hold it.
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = Fold(c);
-  return folded;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
 size_t ContentStart(std::string_view text) {
@@ -167,7 +154,7 @@ KeyValues ValuesBelow(std::string_view text, const Line& header) {
     const Parsed p = ParseLine(text, line);
     if (p.kind == Kind::kHeader) return false;
     if (p.kind != Kind::kKey) return true;
-    if (seen.insert(Folded(p.name)).second) values.emplace_back(p.name, p.value);
+    if (seen.insert(FoldedName(p.name)).second) values.emplace_back(p.name, p.value);
     return true;
   });
   return values;
@@ -209,8 +196,8 @@ std::string InFileEncoding(std::string_view text, Change change) {
 int CompareNames(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(Fold(a[i]));
-    const auto y = static_cast<unsigned char>(Fold(b[i]));
+    const auto x = static_cast<unsigned char>(FoldedLetter(a[i]));
+    const auto y = static_cast<unsigned char>(FoldedLetter(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
@@ -341,7 +328,7 @@ std::string WriteAllUtf8(std::string_view text, std::string_view section, const 
       const Parsed p = ParseLine(text, line);
       if (p.kind == Kind::kHeader) return false;
       if (p.kind != Kind::kKey) return true;
-      lines.emplace(Folded(p.name), line);
+      lines.emplace(FoldedName(p.name), line);
       last_key = line;
       return true;
     });
@@ -351,7 +338,7 @@ std::string WriteAllUtf8(std::string_view text, std::string_view section, const 
   std::vector<std::pair<std::string, std::string>> added;
   std::map<std::string, size_t> added_at;  // folded name: index in added
   for (const auto& [key, value] : values) {
-    const std::string folded_key = Folded(key);
+    const std::string folded_key = FoldedName(key);
     if (const auto it = lines.find(folded_key); it != lines.end()) {
       const Parsed p = ParseLine(text, it->second);
       replaced[it->second.begin] = {it->second, std::string(p.name) + "=" + value};
