@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
-#include "core/diary_days.h"
 #include "core/diary_names.h"
 #include "core/history.h"
 #include "core/span.h"

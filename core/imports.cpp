@@ -3,13 +3,31 @@
 #include <set>
 
 #include "core/day_total.h"
-#include "core/diary_names.h"
 #include "core/history.h"
-#include "core/own_sections.h"
 #include "core/profile_names.h"
 #include "core/span.h"
 
 namespace zelvo {
+namespace {
+
+// Where an import puts its days, as the diary stands before it.
+struct Destination {
+  Destination(IniFile& diary, const SectionFormatRules& formats, const TDate& today)
+      : choice(ChooseSectionFormat(formats, diary.SectionNames(), today)),
+        history(KeepsHistory(diary)) {
+    const Span span = DeriveSpan(today);
+    first_shown = TDate{span.Years[3], span.Months[3], 1};
+  }
+  // Older than the shown months with the history off: nowhere to go.
+  bool BeforeTheWindow(const TDate& day) const { return day < first_shown && !history; }
+
+  SectionFormatChoice choice;
+  bool history;
+  TDate first_shown;
+};
+
+}  // namespace
+
 int64_t MinutesOf(const Call& call) { return call.Seconds <= 0 ? 0 : (call.Seconds + 59) / 60; }
 
 std::string IdentityOf(const Call& call) {
@@ -19,10 +37,7 @@ std::string IdentityOf(const Call& call) {
 ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
                          const SectionFormatRules& formats, const TDate& today,
                          const std::function<TDate(int64_t seconds)>& local_day, bool dry_run) {
-  const SectionFormatChoice choice = ChooseSectionFormat(formats, diary.SectionNames(), today);
-  const Span span = DeriveSpan(today);
-  const TDate first_shown{span.Years[3], span.Months[3], 1};
-  const bool history = KeepsHistory(diary);
+  const Destination to(diary, formats, today);
   std::set<std::string> imported;  // folded, as the diary matches its keys
   for (const auto& [key, value] : diary.ReadSectionValues(kImportsSection)) {
     imported.insert(FoldedName(key));
@@ -44,7 +59,7 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
       report.AfterToday.push_back(call);
       continue;
     }
-    if (day < first_shown && !history) {
+    if (to.BeforeTheWindow(day)) {
       report.BeforeTheWindow.push_back(call);
       continue;
     }
@@ -54,7 +69,7 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
     counted.emplace_back(identity, day);
   }
   for (const auto& [day, minutes] : report.Days) {
-    const DayPlace place = PlaceOfDay(diary, day, today, choice.Format);
+    const DayPlace place = PlaceOfDay(diary, day, today, to.choice.Format);
     const int32_t stored = diary.ReadInteger(place.Section, place.Key, 0);
     if (stored != 0) report.DaysThatHeldMinutes.push_back(day);
     if (!dry_run) diary.WriteInteger(place.Section, place.Key, ClampToFile(stored + minutes));
@@ -70,12 +85,9 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
 
 DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
                       const SectionFormatRules& formats, const TDate& today, bool dry_run) {
-  const SectionFormatChoice choice = ChooseSectionFormat(formats, diary.SectionNames(), today);
-  const Span span = DeriveSpan(today);
-  const TDate first_shown{span.Years[3], span.Months[3], 1};
-  const bool history = KeepsHistory(diary);
+  const Destination to(diary, formats, today);
   std::map<TDate, int32_t> held;
-  for (const DiaryDay& day : ReadDiaryDays(diary, choice, today).days) {
+  for (const DiaryDay& day : ReadDiaryDays(diary, to.choice, today).days) {
     if (day.minutes != 0) held[day.date] = day.minutes;
   }
   DaysReport report;
@@ -85,7 +97,7 @@ DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
       report.AlreadyHeld.push_back({day.date, it->second});
     } else if (day.date > today) {
       report.AfterToday.push_back(day.date);
-    } else if (day.date < first_shown && !history) {
+    } else if (to.BeforeTheWindow(day.date)) {
       report.BeforeTheWindow.push_back(day.date);
     } else {
       report.Added[day.date] = day.minutes;
@@ -94,7 +106,7 @@ DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
   }
   if (!dry_run) {
     for (const auto& [day, minutes] : report.Added) {
-      const DayPlace place = PlaceOfDay(diary, day, today, choice.Format);
+      const DayPlace place = PlaceOfDay(diary, day, today, to.choice.Format);
       diary.WriteInteger(place.Section, place.Key, ClampToFile(minutes));
     }
   }
