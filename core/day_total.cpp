@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
-#include "core/diary_days.h"
 #include "core/diary_names.h"
 #include "core/history.h"
 #include "core/span.h"
@@ -54,9 +52,7 @@ DaySave SaveDayTotal(IniFile& diary, const SectionFormatRules& formats, const TD
     save.Stored = file.ReadInteger(place.Section, place.Key, 0);
     save.Saved = ClampToFile(total(save.Stored));
     file.WriteInteger(place.Section, place.Key, save.Saved);
-    const PlanCheck check = FinishSave(file, choice.Format, today);
-    save.Cycle = check.Cycle;
-    save.Warning = check.Warning;
+    static_cast<PlanCheck&>(save) = FinishSave(file, choice.Format, today);
   });
   return save;
 }

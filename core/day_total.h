@@ -39,13 +39,11 @@ struct PlanCheck {
 // with a plan in the diary, what the save is to warn of is found and recorded (plan.h).
 PlanCheck FinishSave(IniFile& file, const ShortDateFormat& format, const TDate& today);
 
-// What a save found and left.
-struct DaySave {
-  int32_t Stored = 0;                        // the day's value before
-  int32_t Saved = 0;                         // and after
-  std::vector<std::string> Notes;            // from the choice of the sections' format
-  std::optional<CycleFigures> Cycle;         // with a plan in the diary: its cycle as saved
-  PlanWarning Warning = PlanWarning::kNone;  // to be given once the save is done
+// What a save found and left, with the plan's cycle as it left it (PlanCheck).
+struct DaySave : PlanCheck {
+  int32_t Stored = 0;              // the day's value before
+  int32_t Saved = 0;               // and after
+  std::vector<std::string> Notes;  // from the choice of the sections' format
 };
 
 // Saves one day's total, where PlaceOfDay keeps it, and then finishes the save

@@ -81,15 +81,18 @@ void SetKeepsHistory(IniFile& diary, bool keep) {
 }
 
 void KeepMonthInHistory(IniFile& diary, const std::string& section, int year, int month) {
-  // Each section is read once: the diary is scanned for every read of a key.
+  // Each section is read once and the changed days written at once: the diary is scanned
+  // for every read or write of a key.
   const std::string history = HistorySectionOf(year);
   const std::map<std::string, int32_t> kept = IntegersOf(diary, history);
+  KeyValues changed;
   for (const auto& [d, minutes] : MinutesOfMonth(diary, section, year, month)) {
-    const std::string key = HistoryKeyOf({year, month, d});
+    std::string key = HistoryKeyOf({year, month, d});
     const auto there = kept.find(key);
     if (there == kept.end() ? minutes == 0 : there->second == minutes) continue;
-    diary.WriteInteger(history, key, minutes);
+    changed.emplace_back(std::move(key), std::to_string(minutes));
   }
+  if (!changed.empty()) diary.WriteStrings(history, changed);
 }
 
 }  // namespace zelvo

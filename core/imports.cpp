@@ -3,13 +3,30 @@
 #include <set>
 
 #include "core/day_total.h"
-#include "core/diary_names.h"
 #include "core/history.h"
-#include "core/own_sections.h"
 #include "core/profile_names.h"
 #include "core/span.h"
 
 namespace zelvo {
+namespace {
+
+// Where an import puts its days, as the diary stands before it.
+struct Destination {
+  Destination(IniFile& diary, const SectionFormatChoice& choice, const TDate& today)
+      : choice(choice), history(KeepsHistory(diary)) {
+    const Span span = DeriveSpan(today);
+    first_shown = TDate{span.Years[3], span.Months[3], 1};
+  }
+  // Older than the shown months with the history off: nowhere to go.
+  bool BeforeTheWindow(const TDate& day) const { return day < first_shown && !history; }
+
+  const SectionFormatChoice& choice;
+  bool history;
+  TDate first_shown;
+};
+
+}  // namespace
+
 int64_t MinutesOf(const Call& call) { return call.Seconds <= 0 ? 0 : (call.Seconds + 59) / 60; }
 
 std::string IdentityOf(const Call& call) {
@@ -19,9 +36,7 @@ std::string IdentityOf(const Call& call) {
 ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
                          const SectionFormatChoice& choice, const TDate& today,
                          const std::function<TDate(int64_t seconds)>& local_day, bool dry_run) {
-  const Span span = DeriveSpan(today);
-  const TDate first_shown{span.Years[3], span.Months[3], 1};
-  const bool history = KeepsHistory(diary);
+  const Destination to(diary, choice, today);
   std::set<std::string> imported;  // folded, as the diary matches its keys
   for (const auto& [key, value] : diary.ReadSectionValues(kImportsSection)) {
     imported.insert(FoldedName(key));
@@ -43,7 +58,7 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
       report.AfterToday.push_back(call);
       continue;
     }
-    if (day < first_shown && !history) {
+    if (to.BeforeTheWindow(day)) {
       report.BeforeTheWindow.push_back(call);
       continue;
     }
@@ -53,7 +68,7 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
     counted.emplace_back(identity, day);
   }
   for (const auto& [day, minutes] : report.Days) {
-    const DayPlace place = PlaceOfDay(diary, day, today, choice.Format);
+    const DayPlace place = PlaceOfDay(diary, day, today, to.choice.Format);
     const int32_t stored = diary.ReadInteger(place.Section, place.Key, 0);
     if (stored != 0) report.DaysThatHeldMinutes.push_back(day);
     if (!dry_run) diary.WriteInteger(place.Section, place.Key, ClampToFile(stored + minutes));
@@ -69,11 +84,9 @@ ImportReport ImportCalls(IniFile& diary, const std::vector<Call>& calls,
 
 DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
                       const SectionFormatChoice& choice, const TDate& today, bool dry_run) {
-  const Span span = DeriveSpan(today);
-  const TDate first_shown{span.Years[3], span.Months[3], 1};
-  const bool history = KeepsHistory(diary);
+  const Destination to(diary, choice, today);
   std::map<TDate, int32_t> held;
-  for (const DiaryDay& day : ReadDiaryDays(diary, choice, today).days) {
+  for (const DiaryDay& day : ReadDiaryDays(diary, to.choice, today).days) {
     if (day.minutes != 0) held[day.date] = day.minutes;
   }
   DaysReport report;
@@ -83,7 +96,7 @@ DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
       report.AlreadyHeld.push_back({day.date, it->second});
     } else if (day.date > today) {
       report.AfterToday.push_back(day.date);
-    } else if (day.date < first_shown && !history) {
+    } else if (to.BeforeTheWindow(day.date)) {
       report.BeforeTheWindow.push_back(day.date);
     } else {
       report.Added[day.date] = day.minutes;
@@ -92,7 +105,7 @@ DaysReport ImportDays(IniFile& diary, const std::vector<DiaryDay>& days,
   }
   if (!dry_run) {
     for (const auto& [day, minutes] : report.Added) {
-      const DayPlace place = PlaceOfDay(diary, day, today, choice.Format);
+      const DayPlace place = PlaceOfDay(diary, day, today, to.choice.Format);
       diary.WriteInteger(place.Section, place.Key, ClampToFile(minutes));
     }
   }

@@ -201,7 +201,7 @@ void NoteOtherSections(const Diary& diary, const Candidate& chosen,
         }
         const std::string other = FormatDateParts(candidate.parts, month);
         notes.push_back("the diary's section [" + other + "] names " + MonthText(month) + " as [" +
-                        read + "] does, which is the one read and written; the " + "minutes in [" +
+                        read + "] does, which is the one read and written; the minutes in [" +
                         other + "] are not counted");
       }
     }

@@ -58,11 +58,17 @@ class Fd {
   int fd_;
 };
 
+// A folder is named as one, for the reason it gives; anything else not a regular file
+// is refused alike.
+void CheckRegular(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) Fail(EISDIR, path + " is a folder");
+  if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
+}
+
 // Only a regular file of a sane size is read: a FIFO or device could block or never
 // end, and a huge sparse file would exhaust memory.
 void CheckReadable(const std::string& path, const struct stat& st, int64_t max_size) {
-  if (S_ISDIR(st.st_mode)) Fail(EISDIR, path + " is a folder");
-  if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
+  CheckRegular(path, st);
   if (st.st_size > max_size) Fail(EFBIG, path + " is too large");
 }
 
@@ -285,8 +291,7 @@ class PosixEnvImpl final : public Env {
     auto file = std::make_unique<PosixWritableFile>(fd, path);
     struct stat st {};
     if (::fstat(fd, &st) != 0) Fail("stat " + path);
-    if (S_ISDIR(st.st_mode)) Fail(EISDIR, path + " is a folder");
-    if (!S_ISREG(st.st_mode)) Fail(EINVAL, path + " is not a regular file");
+    CheckRegular(path, st);
     return file;
   }
 

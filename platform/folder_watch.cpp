@@ -46,10 +46,7 @@ FolderWatch::FolderWatch(const std::vector<std::string>& files) {
     const int watch = inotify_add_watch(inotify_, folder.c_str(), kChanges);
     if (watch < 0) Fail(folder);
     const std::string name = NameOf(file);
-    auto it = watches_.begin();
-    while (it != watches_.end() && it->first != watch) ++it;
-    if (it == watches_.end()) it = watches_.insert(watches_.end(), {watch, {}});
-    it->second.insert({name, name + "-wal", name + "-journal"});
+    watches_[watch].insert({name, name + "-wal", name + "-journal"});
   }
 }
 
@@ -77,9 +74,8 @@ FolderWatch::Seen FolderWatch::Next(int timeout_ms) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       if (event->len == 0) continue;
-      for (const auto& [watch, names] : watches_) {
-        if (watch == event->wd && names.count(event->name)) seen = Seen::kChange;
-      }
+      const auto names = watches_.find(event->wd);
+      if (names != watches_.end() && names->second.count(event->name)) seen = Seen::kChange;
     }
   }
   return seen;

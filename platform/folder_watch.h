@@ -1,9 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zelvo {
@@ -34,7 +34,7 @@ class FolderWatch {
 
   int inotify_ = -1;
   int signals_ = -1;
-  std::vector<std::pair<int, std::set<std::string>>> watches_;  // watch and its names
+  std::map<int, std::set<std::string>> watches_;  // the names of each watch's folder
 };
 
 }  // namespace zelvo

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <cctype>
-#include <cstdlib>
+
+#include "platform/user_locale.h"
 
 namespace zelvo {
 namespace {
@@ -44,11 +45,8 @@ ShortDateFormat ShortDateFormatOfLocale(const std::string& locale_name) {
 }
 
 ShortDateFormat UserShortDateFormat() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return ShortDateFormatOfLocale(value);
-  }
-  return ShortDateFormat{};
+  const std::string name = UserLocaleName("LC_TIME");
+  return name.empty() ? ShortDateFormat{} : ShortDateFormatOfLocale(name);
 }
 
 }  // namespace zelvo

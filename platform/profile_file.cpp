@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/profile_names.h"
 #include "platform/utf16.h"
 
 namespace zelvo::profile {
@@ -38,13 +39,6 @@ std::string_view Trim(std::string_view s) {
 
 bool IsQuoted(std::string_view s) {
   return s.size() >= 2 && s.front() == s.back() && (s.front() == '"' || s.front() == '\'');
-}
-
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
 size_t ContentStart(std::string_view text) {
@@ -160,9 +154,7 @@ KeyValues ValuesBelow(std::string_view text, const Line& header) {
     const Parsed p = ParseLine(text, line);
     if (p.kind == Kind::kHeader) return false;
     if (p.kind != Kind::kKey) return true;
-    std::string folded(p.name);
-    for (char& c : folded) c = Fold(c);
-    if (seen.insert(std::move(folded)).second) values.emplace_back(p.name, p.value);
+    if (seen.insert(FoldedName(p.name)).second) values.emplace_back(p.name, p.value);
     return true;
   });
   return values;
@@ -204,8 +196,8 @@ std::string InFileEncoding(std::string_view text, Change change) {
 int CompareNames(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(Fold(a[i]));
-    const auto y = static_cast<unsigned char>(Fold(b[i]));
+    const auto x = static_cast<unsigned char>(FoldedLetter(a[i]));
+    const auto y = static_cast<unsigned char>(FoldedLetter(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
@@ -242,20 +234,24 @@ std::string_view Index::NameOf(const Header& header) const {
   return std::string_view(text_).substr(header.name_begin, header.name_size);
 }
 
-std::optional<std::string> Index::Read(std::string_view section, std::string_view key) const {
+const Index::Header* Index::Find(std::string_view section) const {
   const auto it = std::lower_bound(
       headers_.begin(), headers_.end(), section,
       [&](const Header& h, std::string_view name) { return CompareNames(NameOf(h), name) < 0; });
-  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return std::nullopt;
-  return FindValue(text_, LineAt(text_, it->name_begin), key);
+  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return nullptr;
+  return &*it;
+}
+
+std::optional<std::string> Index::Read(std::string_view section, std::string_view key) const {
+  const Header* header = Find(section);
+  if (header == nullptr) return std::nullopt;
+  return FindValue(text_, LineAt(text_, header->name_begin), key);
 }
 
 KeyValues Index::Values(std::string_view section) const {
-  const auto it = std::lower_bound(
-      headers_.begin(), headers_.end(), section,
-      [&](const Header& h, std::string_view name) { return CompareNames(NameOf(h), name) < 0; });
-  if (it == headers_.end() || CompareNames(NameOf(*it), section) != 0) return {};
-  return ValuesBelow(text_, LineAt(text_, it->name_begin));
+  const Header* header = Find(section);
+  if (header == nullptr) return {};
+  return ValuesBelow(text_, LineAt(text_, header->name_begin));
 }
 
 std::vector<std::string> Index::SectionNames() const {
@@ -323,12 +319,6 @@ std::string WriteUtf8(std::string_view text, std::string_view section, std::stri
 
 // text with every key of values set in the first copy of section; see WriteStrings.
 std::string WriteAllUtf8(std::string_view text, std::string_view section, const KeyValues& values) {
-  std::string folded_key;
-  const auto folded = [&](std::string_view name) -> const std::string& {
-    folded_key.assign(name);
-    for (char& c : folded_key) c = Fold(c);
-    return folded_key;
-  };
   const std::optional<Line> header = FindHeader(text, section);
   // The section's key lines, first copies, by folded name; and where new keys go.
   std::map<std::string, Line> lines;
@@ -338,7 +328,7 @@ std::string WriteAllUtf8(std::string_view text, std::string_view section, const 
       const Parsed p = ParseLine(text, line);
       if (p.kind == Kind::kHeader) return false;
       if (p.kind != Kind::kKey) return true;
-      lines.emplace(folded(p.name), line);
+      lines.emplace(FoldedName(p.name), line);
       last_key = line;
       return true;
     });
@@ -348,7 +338,8 @@ std::string WriteAllUtf8(std::string_view text, std::string_view section, const 
   std::vector<std::pair<std::string, std::string>> added;
   std::map<std::string, size_t> added_at;  // folded name: index in added
   for (const auto& [key, value] : values) {
-    if (const auto it = lines.find(folded(key)); it != lines.end()) {
+    const std::string folded_key = FoldedName(key);
+    if (const auto it = lines.find(folded_key); it != lines.end()) {
       const Parsed p = ParseLine(text, it->second);
       replaced[it->second.begin] = {it->second, std::string(p.name) + "=" + value};
     } else if (const auto at = added_at.find(folded_key); at != added_at.end()) {

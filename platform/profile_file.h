@@ -34,8 +34,7 @@ std::optional<std::string> ReadString(std::string_view text, std::string_view se
 std::string WriteString(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
-// The keys of the first copy of section and their values, in file order; of two copies of
-// a key the first.
+// A section's keys and their values, in file order.
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
 // text with each of values written as WriteString writes them one after another, in one
@@ -67,6 +66,8 @@ class Index {
     uint32_t name_size = 0;
   };
   std::string_view NameOf(const Header& header) const;
+  // The section's first header, or null when the text has none.
+  const Header* Find(std::string_view section) const;
 
   std::string text_;
   std::vector<Header> headers_;  // first copies only, sorted by name

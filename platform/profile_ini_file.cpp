@@ -33,7 +33,7 @@ class TextIniFile final : public IniFile {
 
   int32_t ReadInteger(const std::string& section, const std::string& key,
                       int32_t default_value) override {
-    return IntegerOf(Truncated(profile::ReadString(text_, section, key)), default_value);
+    return IntegerOf(ReadString(section, key), default_value);
   }
   void WriteInteger(const std::string& section, const std::string& key, int32_t value) override {
     WriteString(section, key, std::to_string(value));

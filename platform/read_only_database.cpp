@@ -61,13 +61,18 @@ void ReadOnlyDatabase::Fail(int code) {
                       path_, detail);
 }
 
-std::vector<std::string> ReadOnlyDatabase::Columns(const std::string& table) {
-  sqlite3_stmt* raw = nullptr;
-  const std::string sql = "PRAGMA table_info(" + Quoted(table) + ")";
-  if (const int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr); code != SQLITE_OK) {
+sqlite3_stmt* ReadOnlyDatabase::Prepare(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (const int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+      code != SQLITE_OK) {
     Fail(code);
   }
-  const Statement statement(raw);
+  return statement;
+}
+
+std::vector<std::string> ReadOnlyDatabase::Columns(const std::string& table) {
+  const Statement statement(Prepare("PRAGMA table_info(" + Quoted(table) + ")"));
+  sqlite3_stmt* raw = statement.get();
   std::vector<std::string> columns;
   int step;
   while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -83,11 +88,8 @@ std::vector<DatabaseRow> ReadOnlyDatabase::ReadTable(const std::string& table,
   for (const std::string& column : columns) sql += ", " + Quoted(column);
   sql +=
       " FROM " + Quoted(table) + " WHERE rowid > ?1 ORDER BY rowid LIMIT " + std::to_string(kBatch);
-  sqlite3_stmt* raw = nullptr;
-  if (const int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr); code != SQLITE_OK) {
-    Fail(code);
-  }
-  const Statement statement(raw);
+  const Statement statement(Prepare(sql));
+  sqlite3_stmt* raw = statement.get();
   std::vector<DatabaseRow> rows;
   sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
   for (int in_batch = kBatch; in_batch == kBatch;) {

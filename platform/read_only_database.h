@@ -6,6 +6,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zelvo {
 
@@ -56,6 +57,8 @@ class ReadOnlyDatabase {
 
  private:
   [[noreturn]] void Fail(int code);
+  // A statement for the caller to finalize; throws DatabaseError when SQLite refuses it.
+  sqlite3_stmt* Prepare(const std::string& sql);
 
   std::string path_;
   sqlite3* db_ = nullptr;
