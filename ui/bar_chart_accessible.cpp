@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "ui/bar_chart.h"
+#include "ui/cell_focus_event.h"
 
 namespace zelvo::ui {
 namespace {
@@ -186,15 +187,9 @@ void NotifyBarFocused(BarChart& chart, int index) {
   if (!QAccessible::isActive()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&chart);
   if (table == nullptr || table->tableInterface() == nullptr) return;
-  QAccessibleInterface* cell = table->tableInterface()->cellAt(index, 0);
-  if (cell == nullptr) return;
-  // The cell's focus is what a reader speaks (Qt 6.4 passes no active-descendant event
-  // on to the bus); the table's active descendant is for those that follow one.
-  QAccessibleEvent descendant(&chart, QAccessible::ActiveDescendantChanged);
-  descendant.setChild(table->indexOfChild(cell));
-  QAccessible::updateAccessibility(&descendant);
-  QAccessibleEvent focus(cell, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  if (QAccessibleInterface* cell = table->tableInterface()->cellAt(index, 0)) {
+    NotifyCellFocused(*table, *cell);
+  }
 }
 
 void NotifyChartReset(BarChart& chart) {
