@@ -138,9 +138,9 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
   connect(this, &QLineEdit::textChanged, this, [this] {
     NotifyValueChanged(*this);  // before the handler, whose totals are spoken after it
     if (OnChange) OnChange();
+    FitFont();
   });
   connect(this, &QLineEdit::inputRejected, this, [this] { Beep(); });
-  connect(this, &QLineEdit::textChanged, this, &QtSpinEdit::FitFont);
 }
 
 QRect QtSpinEdit::TextArea() const {
