@@ -162,13 +162,7 @@ QAccessibleInterface* MakeBarChartAccessible(const QString& class_name, QObject*
 
 }  // namespace
 
-void InstallBarChartAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeBarChartAccessible);
-    return true;
-  }();
-  (void)installed;
-}
+void InstallBarChartAccessibility() { QAccessible::installFactory(MakeBarChartAccessible); }
 
 void NotifyBarFocused(BarChart& chart, int index) {
   if (!QAccessible::isActive()) return;
