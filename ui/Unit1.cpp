@@ -214,7 +214,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
       MovePane(SpinEdit1, {&gd1, &gd2, &gd3}, event->modifiers().testFlag(Qt::ShiftModifier));
       // A grid entered says where its keyboard marker is.
       if (const auto* grid = qobject_cast<const QtStringGrid*>(QApplication::focusWidget())) {
-        if (const QString cell = SpokenKeyboardCell(*grid); !cell.isEmpty()) Speaker().Say(cell);
+        if (const QString cell = SpokenKeyboardCell(*grid); !cell.isEmpty()) {
+          figures_.Speaker().Say(cell);
+        }
       }
       return;
     case Qt::Key_Return:

@@ -29,8 +29,6 @@ class TForm1 final : public QWidget, public Form {
   zelvo::TForm1& Logic() { return logic_; }
   Component* FindComponent(const std::string& name) override;
   void Close() override { close(); }
-  // Tells the user's screen reader a sentence at once, if one listens.
-  Announcement& Speaker() { return figures_.Speaker(); }
 
   // Runs start-up, shows its error if any, and opens the window centred on the screen
   // with the focus on SpinEdit1.

@@ -33,8 +33,7 @@ QAccessibleInterface* MakeNoticeAccessible(const QString&, QObject* object) {
 void Announcement::Say(const QString& sentence) {
   if (!QAccessible::isActive()) return;
   if (notice_ == nullptr) {
-    static const bool installed = (QAccessible::installFactory(MakeNoticeAccessible), true);
-    (void)installed;
+    QAccessible::installFactory(MakeNoticeAccessible);
     notice_ = new Notice(&window_);
   }
   notice_->hide();

@@ -6,6 +6,8 @@
 #include <QWindow>
 
 #include "ui/bar_chart.h"
+#include "ui/cell_focus_event.h"
+#include "ui/table_cell_accessible.h"
 
 namespace zelvo::ui {
 namespace {
@@ -15,20 +17,14 @@ QAccessibleInterface* TableOf(const BarChart* chart) {
 }
 
 // One cell of the chart's table: a bar's label (column 0) or its value (column 1).
-class BarCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BarCellAccessible final : public TableCellAccessible {
  public:
   BarCellAccessible(BarChart* chart, int row, int column)
       : chart_(chart), row_(row), column_(column) {}
 
   bool isValid() const override { return chart_ && row_ < static_cast<int>(chart_->Bars().size()); }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return TableOf(chart_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  void setText(QAccessible::Text, const QString&) override {}
   QString text(QAccessible::Text type) const override {
     if (type != QAccessible::Name || !isValid()) return {};
     if (column_ == 0) return chart_->Spoken(row_);
@@ -53,20 +49,12 @@ class BarCellAccessible final : public QAccessibleInterface, public QAccessibleT
     state.invisible = rect().isEmpty();
     return state;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface
-               ? static_cast<QAccessibleTableCellInterface*>(this)
-               : nullptr;
-  }
 
   bool isSelected() const override { return chart_ && chart_->Picked() == row_; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return parent(); }
 
  private:
   QPointer<BarChart> chart_;
@@ -174,27 +162,15 @@ QAccessibleInterface* MakeBarChartAccessible(const QString& class_name, QObject*
 
 }  // namespace
 
-void InstallBarChartAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeBarChartAccessible);
-    return true;
-  }();
-  (void)installed;
-}
+void InstallBarChartAccessibility() { QAccessible::installFactory(MakeBarChartAccessible); }
 
 void NotifyBarFocused(BarChart& chart, int index) {
   if (!QAccessible::isActive()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&chart);
   if (table == nullptr || table->tableInterface() == nullptr) return;
-  QAccessibleInterface* cell = table->tableInterface()->cellAt(index, 0);
-  if (cell == nullptr) return;
-  // The cell's focus is what a reader speaks (Qt 6.4 passes no active-descendant event
-  // on to the bus); the table's active descendant is for those that follow one.
-  QAccessibleEvent descendant(&chart, QAccessible::ActiveDescendantChanged);
-  descendant.setChild(table->indexOfChild(cell));
-  QAccessible::updateAccessibility(&descendant);
-  QAccessibleEvent focus(cell, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  if (QAccessibleInterface* cell = table->tableInterface()->cellAt(index, 0)) {
+    NotifyCellFocused(*table, *cell);
+  }
 }
 
 void NotifyChartReset(BarChart& chart) {

@@ -1,5 +1,6 @@
 #include "ui/grid_accessible.h"
 
+#include "ui/cell_focus_event.h"
 #include "ui/grid_cell_accessible.h"
 #include "ui/qt_string_grid.h"
 
@@ -109,14 +110,7 @@ void NotifyKeyboardCell(QtStringGrid& grid) {
   if (!QAccessible::isActive() || !grid.hasFocus()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
   if (table == nullptr) return;
-  QAccessibleInterface* cell = table->focusChild();
-  if (cell == nullptr) return;
-  QAccessibleEvent descendant(&grid, QAccessible::ActiveDescendantChanged);
-  descendant.setChild(table->indexOfChild(cell));
-  QAccessible::updateAccessibility(&descendant);
-  // Qt's AT-SPI bridge passes no active-descendant change on; the focus event it does.
-  QAccessibleEvent focus(cell, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  if (QAccessibleInterface* cell = table->focusChild()) NotifyCellFocused(*table, *cell);
 }
 
 }  // namespace zelvo::ui

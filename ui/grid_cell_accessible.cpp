@@ -53,13 +53,6 @@ QAccessible::State GridCellAccessible::state() const {
   return state;
 }
 
-void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TableCellInterface) {
-    return static_cast<QAccessibleTableCellInterface*>(this);
-  }
-  return nullptr;
-}
-
 bool GridCellAccessible::isSelected() const {
   return grid_ && row_ > 0 && column_ > 0 && grid_->Col() == column_ && grid_->Row() == row_;
 }

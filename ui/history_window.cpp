@@ -22,6 +22,11 @@ int MonthSlot(const QFontMetrics& metrics) {
 
 QString DayText(const TDate& day) { return Number(day.Month) + "/" + Number(day.Day); }
 
+// A month named whole, such as "2026年12月".
+QString MonthName(const MonthSummary& month) {
+  return Number(month.Year) + Text("年") + Number(month.Month) + Text("月");
+}
+
 }  // namespace
 
 HistoryWindow::HistoryWindow(QWidget* owner, HistorySources sources)
@@ -127,7 +132,7 @@ void HistoryWindow::Read() {
   std::vector<QString> spoken;
   for (const MonthSummary& month : months_) {
     bars.push_back({Number(month.Month) + Text("月"), Number(month.Year), month.Total});
-    spoken.push_back(Number(month.Year) + Text("年") + Number(month.Month) + Text("月"));
+    spoken.push_back(MonthName(month));
   }
   ShowCycle();
   Months.SetBars(std::move(bars), std::move(spoken));
@@ -135,9 +140,8 @@ void HistoryWindow::Read() {
 
 void HistoryWindow::ShowMonth(int index) {
   const MonthSummary& month = months_[index];
-  QString figures = Number(month.Year) + Text("年") + Number(month.Month) +
-                    Text("月　総合時間（分）：") + Number(month.Total) + Text("　通話した日：") +
-                    Number(month.DaysWithCalls) + Text("日");
+  QString figures = MonthName(month) + Text("　総合時間（分）：") + Number(month.Total) +
+                    Text("　通話した日：") + Number(month.DaysWithCalls) + Text("日");
   if (month.DaysWithCalls > 0) {
     figures += Text("　一番多い日：") + Number(month.Busiest.date.Day) + Text("日（") +
                Number(month.Busiest.minutes) + Text("分）");
@@ -152,8 +156,7 @@ void HistoryWindow::ShowMonth(int index) {
     spoken.push_back(Number(month.Month) + Text("月") + Number(static_cast<qint64>(d)) +
                      Text("日"));
   }
-  Days.setAccessibleName(Number(month.Year) + Text("年") + Number(month.Month) +
-                         Text("月の日ごとの時間"));
+  Days.setAccessibleName(MonthName(month) + Text("の日ごとの時間"));
   std::optional<ChartLine> line;
   if (cycle_) {
     // A day's share of the allowance, across the cycle's days in this month.

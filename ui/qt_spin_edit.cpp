@@ -126,9 +126,9 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
       Beep([] { QApplication::beep(); }),
       rules_(rules),
       buttons_(new SpinButtons(this)) {
-  // Before the first change of the text, which a screen reader may already hear of.
-  static const bool accessible = (InstallSpinAccessibility(), true);
-  (void)accessible;
+  // Before the first change of the text, which a screen reader may already hear of. Qt
+  // keeps a factory once, however often it is installed.
+  InstallSpinAccessibility();
   auto* filter = new EntryFilter(this);
   filter->setLocale(locale());
   connect(this, &QLineEdit::textChanged, filter, &EntryFilter::Accepted);
@@ -138,9 +138,9 @@ QtSpinEdit::QtSpinEdit(QWidget* parent, SpinRules rules, int value)
   connect(this, &QLineEdit::textChanged, this, [this] {
     NotifyValueChanged(*this);  // before the handler, whose totals are spoken after it
     if (OnChange) OnChange();
+    FitFont();
   });
   connect(this, &QLineEdit::inputRejected, this, [this] { Beep(); });
-  connect(this, &QLineEdit::textChanged, this, &QtSpinEdit::FitFont);
 }
 
 QRect QtSpinEdit::TextArea() const {

@@ -10,16 +10,12 @@
 namespace zelvo::ui {
 namespace {
 
-std::optional<int> LastNumberedDay(const QtStringGrid& grid) {
-  for (int col = MemStringGrid::kColCount - 1; col >= 1; --col) {
-    if (grid.ShowsDay(col) && !grid.Cell(col, 2).empty()) return col;
-  }
-  return std::nullopt;
-}
+// Of the days a grid shows, any, or only those that row 2 numbers as in the range.
+enum class Days { kShown, kNumbered };
 
-std::optional<int> LastShownDay(const QtStringGrid& grid) {
+std::optional<int> LastDay(const QtStringGrid& grid, Days days) {
   for (int col = MemStringGrid::kColCount - 1; col >= 1; --col) {
-    if (grid.ShowsDay(col)) return col;
+    if (grid.ShowsDay(col) && (days == Days::kShown || !grid.Cell(col, 2).empty())) return col;
   }
   return std::nullopt;
 }
@@ -30,10 +26,10 @@ std::optional<int> EntryColumn(const MonthGridPanes& grids, int index) {
   // Row 2 numbers the range from the oldest grid to gd1, so the range ends in the newest
   // grid that numbers a day, on the last day it numbers.
   for (int newer = 0; newer < index; ++newer) {
-    if (LastNumberedDay(*grids.at(newer))) return LastShownDay(*grids.at(index));
+    if (LastDay(*grids.at(newer), Days::kNumbered)) return LastDay(*grids.at(index), Days::kShown);
   }
-  if (const std::optional<int> end = LastNumberedDay(*grids.at(index))) return end;
-  return LastShownDay(*grids.at(index));
+  if (const std::optional<int> end = LastDay(*grids.at(index), Days::kNumbered)) return end;
+  return LastDay(*grids.at(index), Days::kShown);
 }
 
 void MovePane(QWidget& entry, const MonthGridPanes& grids, bool backwards) {

@@ -2,9 +2,7 @@
 // (ZELVO_DESKTOP_SCALE): its bars on whole device pixels, its texts at full size.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QTest>
 #include <cmath>
 
 #include "ui/history_window.h"
@@ -24,8 +22,7 @@ TEST_F(HistoryScaleTest, BarsAreWholeDevicePixelsAndTheLargestTotalIsWritten) {
   form().OpenHistory();
   HistoryWindow& history = *form().History();
   // Event: the window manager gives the history window the focus.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return QApplication::activeWindow() == &history; }, kEventWaitMs));
+  ASSERT_TRUE(WaitActive(&history));
   BarChart& months = history.Months;
   EXPECT_EQ(months.devicePixelRatio(), scale_);
   const QImage shot = months.grab().toImage();

@@ -45,12 +45,6 @@ class HistoryWindowTest : public WindowFixture {
     form().OpenHistory();
     ASSERT_TRUE(WaitActive(&History()));
   }
-  // Event: the window becomes the active one. (A window the main window owns counts as
-  // active to QWindow::isActive while the main window is.)
-  static bool WaitActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
-                           kEventWaitMs);
-  }
   // Picks the entry of the menu that pops up.
   static bool ChooseHistoryInMenu(int* entries = nullptr) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -40,6 +40,12 @@ class WindowFixture : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   }
   TForm1& form() { return *form_; }
+  // Event: the window becomes the active one. (A window the main window owns counts as
+  // active to QWindow::isActive while the main window is.)
+  static bool WaitActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
+                           kEventWaitMs);
+  }
   static QWidget* Focused() { return QApplication::focusWidget(); }
   static std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
 
