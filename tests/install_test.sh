@@ -74,10 +74,12 @@ exec_start=$(sed -n 's/^ExecStart=//p' "$unit")
   fail "the unit starts '$exec_start'"
 [ -z "$(find "$prefix" -name '*.wants')" ] || fail "the unit is enabled"
 
+# The dates below and the program's are read on one clock, in the middle of a day.
+source "$source_dir/tests/desktop/midday_zone.sh"
 # Under the C locale the month's section is named m/d/yy.
 section="[$(date +%-m)/1/$(date +%y)]"
 key="$(date +%d)=0"
-env -i PATH="$PATH" HOME="$home" LANG=C \
+env -i PATH="$PATH" HOME="$home" LANG=C TZ="$TZ" \
   bash "$source_dir/tests/desktop/desktop_session.sh" \
   /usr/bin/python3 "$source_dir/tests/desktop/launch_entry.py" "$desktop" ||
   fail "the program started from its desktop entry did not save and end"
@@ -88,7 +90,7 @@ diary=$prefix/lib/zelvo/Zelvo.ini
   fail "diary holds $(od -c "$diary" | head -3)"
 
 # The command line on the PATH adds to the same diary.
-told=$(env -i PATH="$PATH" HOME="$home" LANG=C "$prefix/bin/zelvo-cli" add 5) ||
+told=$(env -i PATH="$PATH" HOME="$home" LANG=C TZ="$TZ" "$prefix/bin/zelvo-cli" add 5) ||
   fail "zelvo-cli add failed"
 [ "$told" = "$(date +%F): 5 minutes (+5)" ] || fail "zelvo-cli add said '$told'"
 [ "$(cat "$diary")" = "$(printf '%s\r\n%s\r\n' "$section" "$(date +%d)=5")" ] ||

@@ -58,5 +58,7 @@ exec {wm_ready_fd}<&-
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
   QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_SCALE_FACTOR_ROUNDING_POLICY AT_SPI_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
+# The session's clock reads the middle of a day, unless its caller has set it so already.
+[[ "${TZ:-}" == ZLV* ]] || source "$(dirname "${BASH_SOURCE[0]}")/midday_zone.sh"
 export ZELVO_DESKTOP_SCALE=$scale
 dbus-run-session -- "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
